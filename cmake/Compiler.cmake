@@ -12,7 +12,8 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 # Game and server round rewards in single precision, and must get the same result on every processor.
 add_compile_options(-ffp-contract=off)
-add_link_options(-pthread)
+# Exported symbols put names into the stacks of error reports.
+add_link_options(-pthread -rdynamic)
 
 if(BRISQUEL_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -1,0 +1,62 @@
+#include "engine/Engine.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/MainQueue.h"
+#include "engine/base/Random.h"
+#include "engine/base/Shared.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+
+namespace brisquel {
+namespace {
+
+struct EngineState {
+  std::filesystem::path dataFolder;
+  bool quitting = false;
+};
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+  Shared<EngineState>().dataFolder = options.dataFolder;
+  Clock::SetSource(options.clock);
+  Random::Seed(options.seed);
+  for (const auto& folder : options.shippedBundleFolders) Assets::AddShippedFolder(folder);
+  RegisterEngineComponents(Shared<ComponentRegistry>());
+}
+
+Engine::~Engine() {
+  Shared<Stage>().ClearAll();
+  Shared<Scheduler>().Clear();
+  TearDownShared();
+}
+
+void Engine::Step(float seconds) {
+  auto& stage = Shared<Stage>();
+  Time::BeginFrame(seconds);
+  stage.StartArrivals();
+
+  Shared<MainQueue>().Drain();
+
+  stage.Update();
+  Shared<Scheduler>().Step();
+
+  Guarded(Scenes::SwitchIfDue);
+  stage.StartArrivals();
+  stage.LateUpdate();
+  stage.DestroyDoomed();
+}
+
+const std::filesystem::path& Engine::DataFolder() {
+  return Shared<EngineState>().dataFolder;
+}
+void Engine::Quit() {
+  Shared<EngineState>().quitting = true;
+}
+bool Engine::IsQuitting() {
+  return Shared<EngineState>().quitting;
+}
+
+}  // namespace brisquel
