@@ -5,6 +5,7 @@
 #include "engine/base/MainQueue.h"
 #include "engine/base/Random.h"
 #include "engine/base/Shared.h"
+#include "engine/input/Input.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -36,6 +37,7 @@ Engine::~Engine() {
 void Engine::Step(float seconds) {
   auto& stage = Shared<Stage>();
   Time::BeginFrame(seconds);
+  Input::BeginFrame();
   stage.StartArrivals();
 
   Shared<MainQueue>().Drain();
