@@ -18,6 +18,10 @@ class Graphic : public Component {
   void SetTakesTaps(bool takesTaps) { _takesTaps = takesTaps; }
 
   virtual void Draw(Painter& painter) = 0;
+  // Loads the pictures that it is going to draw.
+  virtual void Warm(Painter&) {}
+  // The part of the node's space through which nothing shows.
+  virtual Rect OpaqueBox() const { return {}; }
 
  protected:
   explicit Graphic(bool takesTaps) : _takesTaps(takesTaps) {}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brisquel {
+
+enum class Blend { Normal, Add };
+
+}  // namespace brisquel
