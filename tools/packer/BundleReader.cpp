@@ -1,6 +1,7 @@
 #include "packer/BundleReader.h"
 
 #include "packer/markup/Expander.h"
+#include "packer/sounds/Sounds.h"
 #include "packer/sprites/SpriteFile.h"
 #include "packer/support/ContentError.h"
 #include "packer/support/Files.h"
@@ -44,6 +45,8 @@ void AddDeclared(Bundle& bundle, const Element& declaration, const Library& libr
     bundle.assets.push_back({Expand(library, bundle.name, declaration)});
   } else if (tag == "clip" || tag == "animator" || tag == "emitter") {
     bundle.assets.push_back({declaration});
+  } else if (tag == "sound") {
+    bundle.assets.push_back(ReadSound(library, bundle.name, declaration));
   } else if (tag == "font") {
     bundle.assets.push_back(CopiedFile(declaration, "fonts", bundle.folder / declaration.Require("file")));
   } else {
@@ -54,6 +57,7 @@ void AddDeclared(Bundle& bundle, const Element& declaration, const Library& libr
 void AddFiles(Bundle& bundle, const Drawings& parts) {
   for (const fs::path& file : FilesBelow(bundle.folder, ".svg"))
     std::ranges::move(ReadSprites(file, parts), std::back_inserter(bundle.assets));
+  for (const fs::path& file : FilesBelow(bundle.folder, ".abc")) bundle.assets.push_back(ReadTune(file));
   for (const fs::path& file : FilesBelow(bundle.folder, ".json")) {
     Element entry{.tag = "data", .src = DisplayName(file) + ":1", .attributes = {{"name", file.stem()}}};
     bundle.assets.push_back(CopiedFile(entry, "data", file));

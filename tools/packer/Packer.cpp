@@ -41,11 +41,7 @@ size_t RenderMissing(const std::vector<const Bundle*>& bundles, const Cache& cac
   }
   ForEachInParallel(missing.size(), jobs, [&](size_t index) {
     const Asset& asset = *missing[index];
-    try {
-      cache.Fill(asset.key, asset.render);
-    } catch (const std::exception& error) {
-      throw ContentError(asset.entry.src, "{}: {}", asset.entry.Get("name"), error.what());
-    }
+    Blame(asset.entry.src, [&] { cache.Fill(asset.key, asset.render); });
   });
   return missing.size();
 }

@@ -13,7 +13,7 @@ const std::array<std::string, 3> kNodeKinds{"widget", "template", "scene"};
 
 void Library::Add(const std::string& bundle, const Element& declaration) {
   bool isStyle = declaration.tag == "style";
-  if (!isStyle && std::ranges::count(kNodeKinds, declaration.tag) == 0) return;
+  if (!isStyle && declaration.tag != "sound" && std::ranges::count(kNodeKinds, declaration.tag) == 0) return;
 
   std::string name = declaration.Require("name");
   auto [first, isNew] = _definitions.try_emplace({bundle, isStyle ? declaration.Require("for") : declaration.tag, name},

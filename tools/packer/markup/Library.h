@@ -15,8 +15,8 @@ struct Definition {
   std::set<std::string> parameters;
 };
 
-// The widgets, templates, scenes and styles of every bundle. A name is looked for in the bundle that uses it and then
-// in the kit; "other.name" is looked for in that bundle alone.
+// The widgets, templates, scenes, styles and sounds of every bundle. A name is looked for in the bundle that uses it
+// and then in the kit; "other.name" is looked for in that bundle alone.
 class Library {
  public:
   // Ignores declarations of other kinds.

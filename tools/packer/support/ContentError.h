@@ -15,4 +15,15 @@ class ContentError : public std::runtime_error {
       : runtime_error(fmt::format("{}: {}", place, fmt::format(message, std::forward<Values>(values)...))) {}
 };
 
+// Does the work, and gives the place to any failure that has none of its own.
+void Blame(std::string_view place, const auto& work) {
+  try {
+    work();
+  } catch (const ContentError&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw ContentError(place, "{}", error.what());
+  }
+}
+
 }  // namespace brisquel::packer

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "packer/sounds/Studio.h"
+#include "packer/support/Element.h"
+
+namespace brisquel::packer {
+
+// Makes the layers of a <sound> and puts them together, in mono.
+Wave Cook(const Studio& studio, const Element& sound);
+
+// Trims an effect and brings it to the loudness that all effects share, plus `gain` decibels.
+void MasterEffect(Wave& wave, double gain);
+
+}  // namespace brisquel::packer

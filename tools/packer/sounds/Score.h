@@ -1,0 +1,28 @@
+#pragma once
+
+#include "packer/sounds/Studio.h"
+
+namespace brisquel::packer {
+
+// A mistake in ABC notation, and the line of the text that has it.
+struct NotationError : std::runtime_error {
+  NotationError(int where, const std::string& message) : runtime_error(message), line(where) {}
+  int line;
+};
+
+// ABC notation played on General MIDI instruments.
+class Score {
+ public:
+  // Throws NotationError, also for a bar of the wrong length.
+  Score(const Studio& studio, const std::string& abc);
+
+  // Up to the last bar line, whatever still rings there.
+  double Seconds() const;
+  // In stereo, until the last note has died away.
+  Wave Play() const;
+
+ private:
+  const Studio& _studio;
+};
+
+}  // namespace brisquel::packer
