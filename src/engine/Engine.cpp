@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Shared.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -41,6 +42,7 @@ void Engine::Step(float seconds) {
   stage.StartArrivals();
 
   Shared<MainQueue>().Drain();
+  Http::Poll();
 
   stage.Update();
   Shared<Scheduler>().Step();

@@ -1,7 +1,11 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/PlaySound.h"
+
 namespace brisquel {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Add<PlaySound>().Call("Play", &PlaySound::Play);
+}
 
 }  // namespace brisquel

@@ -1,0 +1,54 @@
+#include "engine/net/Http.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Shared.h"
+#include "engine/net/HttpClient.h"
+
+namespace brisquel {
+
+Wait HttpTransfer::Finished() const {
+  return Wait([response = _response] { return response->has_value(); });
+}
+
+const HttpResponse& HttpTransfer::Response() const {
+  if (!*_response) throw Error("the request has not finished");
+  return **_response;
+}
+
+void Http::Get(HttpRequest request, Callback onFinished) {
+  Shared<HttpClient>().Add(std::move(request), std::move(onFinished));
+}
+
+HttpTransfer Http::Get(HttpRequest request) {
+  const HttpTransfer transfer;
+  Get(std::move(request), [transfer](const HttpResponse& response) { *transfer._response = response; });
+  return transfer;
+}
+
+bool Http::IsIdle() {
+  return Shared<HttpClient>().IsIdle();
+}
+void Http::Poll() {
+  Shared<HttpClient>().Poll();
+}
+void Http::SetPace(Pace pace) {
+  Shared<HttpClient>().pace = pace;
+}
+void Http::SetFaults(std::function<Fault(const std::string&)> faultOf) {
+  Shared<HttpClient>().faultOf = std::move(faultOf);
+}
+
+std::string UrlEncode(std::string_view text) {
+  constexpr std::string_view kUnchanged = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.!*()";
+  std::string encoded;
+  for (const char byte : text) {
+    if (kUnchanged.find(byte) != std::string_view::npos) {
+      encoded += byte;
+    } else {
+      encoded += byte == ' ' ? "+" : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+  }
+  return encoded;
+}
+
+}  // namespace brisquel

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/routine/Routine.h"
+
+namespace brisquel {
+
+struct HttpRequest {
+  std::string url;
+  // When given, it is the only check on the server, and nothing is sent unless it agrees. It receives the public key
+  // of the server's certificate, as upper-case hexadecimal DER.
+  std::function<bool(std::string_view publicKey)> acceptsServer;
+  // When given, the body of a good reply replaces this file; any other outcome leaves the file as it was.
+  std::filesystem::path downloadTo;
+};
+
+struct HttpResponse {
+  // 0 when no reply began to arrive.
+  int status = 0;
+  bool isNetworkError = false;
+  // Empty unless there was a network or HTTP error.
+  std::string error;
+  std::string body;
+
+  bool IsHttpError() const { return status >= 400; }
+  bool IsGood() const { return !isNetworkError && status == 200; }
+};
+
+// A request on its way, for a routine to wait for:
+//   const HttpTransfer transfer = Http::Get(request);
+//   co_await transfer.Finished();
+class HttpTransfer {
+ public:
+  Wait Finished() const;
+  // Throws before it has finished.
+  const HttpResponse& Response() const;
+
+ private:
+  friend class Http;
+  std::shared_ptr<std::optional<HttpResponse>> _response = std::make_shared<std::optional<HttpResponse>>();
+};
+
+// GET requests over kept connections. Callbacks run on the main loop, and never from within Get.
+class Http {
+ public:
+  using Callback = std::function<void(const HttpResponse&)>;
+
+  // A request made by a callback may be answered within the same frame, so a chain of them does not cost a frame each.
+  static void Get(HttpRequest request, Callback onFinished);
+  static HttpTransfer Get(HttpRequest request);
+  static bool IsIdle();
+  // Engine::Step calls this.
+  static void Poll();
+
+  // The rest is for tests.
+  enum class Pace {
+    Free,
+    // Each frame waits until nothing is in flight, and requests go one at a time: a run repeats exactly.
+    Lockstep,
+    // Requests wait unsent.
+    Held
+  };
+  enum class Fault { None, RequestLost, ReplyLost };
+  static void SetPace(Pace pace);
+  // Asked once for each request, as it is sent.
+  static void SetFaults(std::function<Fault(const std::string& url)> faultOf);
+};
+
+// The encoding of HTML forms: a space becomes "+", and all but letters, digits and -_.!*() become "%XX".
+std::string UrlEncode(std::string_view text);
+
+}  // namespace brisquel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/net/Http.h"
+
+namespace brisquel {
+
+// One request and its reply, as libcurl carries them.
+class HttpExchange {
+ public:
+  explicit HttpExchange(HttpRequest request) : _request(std::move(request)) {}
+  HttpExchange(const HttpExchange&) = delete;
+  HttpExchange& operator=(const HttpExchange&) = delete;
+  ~HttpExchange();
+
+  static HttpExchange& Of(void* easyHandle);
+
+  const std::string& Url() const { return _request.url; }
+  bool IsStarted() const { return _multi != nullptr; }
+  bool IsFinished() const { return _finished; }
+
+  void Start(void* multiHandle, Http::Fault fault);
+  void Finish(int curlResult);
+  // Stores a good download before giving the response.
+  HttpResponse TakeResponse();
+
+ private:
+  void SetOptions();
+  void Lose(std::string reason);
+  static int BeforeSending(void* exchange, char*, char*, int, int);
+  static size_t Receive(char* bytes, size_t, size_t count, void* exchange);
+
+  HttpRequest _request;
+  HttpResponse _response;
+  Http::Fault _fault = Http::Fault::None;
+  void* _multi = nullptr;
+  void* _easy = nullptr;
+  bool _finished = false;
+};
+
+}  // namespace brisquel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Json.h"
+#include "engine/base/Shared.h"
+#include "engine/storage/Disk.h"
+
+namespace brisquel {
+
+// Texts under keys, held in memory and written as one JSON object by Sync.
+// A missing file opens empty. A damaged one is kept as "<file>.damaged", and the sync before it takes its place.
+class KeyValueFile {
+ public:
+  explicit KeyValueFile(std::filesystem::path file, Disk& disk = Shared<Disk>());
+
+  // Null when absent. Good until the key is next changed.
+  const std::string* Find(std::string_view key) const;
+  std::string Get(std::string_view key, std::string_view fallback) const;
+  // Parsed once for each value. Throws when the key is absent or holds no JSON.
+  Json GetJson(std::string_view key) const;
+  std::vector<std::string> Keys() const;
+
+  void Set(std::string_view key, std::string_view value);
+  void Remove(std::string_view key);
+
+  // Throws when it fails; the file then holds what it held, and the changes wait for the next sync.
+  void Sync();
+  // Deletes the file and its backup for good: the values stay readable, but no later sync writes them.
+  void DeleteFile();
+
+ private:
+  struct Entry {
+    std::string value;
+    // The entry as the file holds it, kept so that a sync encodes only what has changed.
+    std::string line;
+    mutable std::optional<Json> parsed;
+  };
+
+  bool Decode(std::string_view text);
+  const std::string& Encode();
+  void Recover();
+
+  std::filesystem::path _file;
+  Disk& _disk;
+  std::map<std::string, Entry, std::less<>> _entries;
+  std::string _text;
+  bool _synced = false;
+  bool _deleted = false;
+};
+
+}  // namespace brisquel
