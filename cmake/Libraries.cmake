@@ -16,7 +16,7 @@ find_package(SQLiteCpp REQUIRED)
 
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 # The mixer's package asks for feature macros that would make the precompiled header unusable.
 set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")

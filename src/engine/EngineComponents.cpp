@@ -1,10 +1,22 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/audio/PlaySound.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/particles/ParticleEmitter.h"
+#include "engine/render/text/Text.h"
 
 namespace brisquel {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Add<Canvas>();
+  registry.Add<Mask>();
+  registry.Add<Image>();
+  registry.Add<SpriteRenderer>();
+  registry.Add<Text>();
+  registry.Add<ParticleEmitter>().Call("Play", &ParticleEmitter::Play).Call("Stop", &ParticleEmitter::Stop);
   registry.Add<PlaySound>().Call("Play", &PlaySound::Play);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/EngineTest.h"
 
+#include <fstream>
+
 #include <zip.h>
 
 #include "engine/base/Log.h"
@@ -32,6 +34,17 @@ void EngineTest::WriteBundle(const std::string& name, const std::string& assets,
 Handle<Node> EngineTest::Build(const std::string& content, const std::string& otherAssets) const {
   WriteBundle("test", "<template name='Test'>" + content + "</template>" + otherAssets);
   return Assets::Get<Template>("test", "Test").Instantiate();
+}
+
+std::string EngineTest::BytesOf(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void EngineTest::WriteFonts() const {
+  WriteBundle("kit", "<font name='title' file='title'/><font name='body' file='body'/>",
+              {{"title", BytesOf("/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf")},
+               {"body", BytesOf("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf")}});
 }
 
 void EngineTest::Step(int frames) {

@@ -24,6 +24,9 @@ class EngineTest : public testing::Test {
                    std::map<std::string, std::string> files = {}) const;
   // Makes a copy of a template with this content, once per test. Its root is "Test(Clone)".
   Handle<Node> Build(const std::string& content, const std::string& otherAssets = "") const;
+  static std::string BytesOf(const std::filesystem::path& file);
+  // Writes a kit of the two fonts, which every Text needs.
+  void WriteFonts() const;
 
   void Step(int frames = 1);
   void RunFor(float seconds);

@@ -32,6 +32,8 @@ class Image final : public Graphic {
 
   void Configure(const Props& props) override;
   Rect PictureBox() const;
+  // Units of the node to one of the sprite; of a sliced one, within its borders.
+  float SpriteScale() const;
   Rect FilledPart(Rect box) const;
 
   Sprite _sprite;

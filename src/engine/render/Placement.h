@@ -7,6 +7,7 @@ namespace brisquel {
 // What the camera sees, in world units.
 constexpr Vec2 kViewCorner{kCanvasSize.x / kCanvasUnitsPerWorldUnit / 2, kCanvasSize.y / kCanvasUnitsPerWorldUnit / 2};
 constexpr Rect kView{{-kViewCorner.x, -kViewCorner.y}, kViewCorner};
+constexpr Affine kCanvasToWorld{{1 / kCanvasUnitsPerWorldUnit, 0}, {0, 1 / kCanvasUnitsPerWorldUnit}};
 
 // Where and how a node appears: all that it inherits from its ancestors.
 struct Placement {

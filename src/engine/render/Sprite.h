@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Props.h"
+#include "engine/render/Bitmap.h"
 
 namespace brisquel {
 
@@ -37,6 +38,9 @@ class Sprite {
   // In canvas units.
   Vec2 Size() const { return About().size; }
   const Facts& About() const;
+  // Without the blank margins, in units from the bottom left.
+  Rect DrawnPart() const;
+  Bitmap Decode(int level) const;
 
  private:
   friend class Textures;

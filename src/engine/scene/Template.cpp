@@ -25,6 +25,10 @@ Handle<Node> Template::Instantiate(const Handle<Node>& parent, std::optional<Vec
   return node.get();
 }
 
+std::shared_ptr<Node> Template::Build() const {
+  return NodeBuilder::Build(Entry(), NodeBuilder::kScreenBox);
+}
+
 const Props& Template::Entry() const {
   if (!_entry) throw Error("used an empty template");
   return *_entry;

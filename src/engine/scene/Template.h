@@ -36,6 +36,8 @@ class Template {
   Handle<T> InstantiateWith(const Handle<Node>& parent = {}, std::optional<Vec2> position = {}) const {
     return Instantiate(parent, position)->template Add<T>();
   }
+  // A copy that stands outside the scene and never wakes, for the engine to look into.
+  std::shared_ptr<Node> Build() const;
 
  private:
   const Props& Entry() const;

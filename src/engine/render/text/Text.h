@@ -14,7 +14,7 @@ class Text final : public Graphic {
  public:
   static constexpr int kAllLetters = std::numeric_limits<int>::max();
 
-  Text();
+  Text() : Graphic(false) {}
 
   // As it was given, tags included.
   const std::string& GetText() const { return _text; }
@@ -42,6 +42,7 @@ class Text final : public Graphic {
   bool Overflows() const { return !Layout().Fits(); }
 
   void Draw(Painter& painter) override;
+  void Warm(Painter& painter) override { Draw(painter); }
 
  private:
   void Configure(const Props& props) override;
@@ -50,6 +51,8 @@ class Text final : public Graphic {
   void Grow();
   const TextLayout& Layout() const;
   float RasterZoom(float zoom);
+  // In the edge colour if there is one, else in each letter's own.
+  void DrawLayer(Painter& painter, int raster, float spread, float drop, std::optional<Color> edge) const;
 
   std::string _text;
   Markup _markup;
@@ -58,7 +61,7 @@ class Text final : public Graphic {
   // Shares of the font size, so that they shrink with it.
   float _outline = 0;
   float _drop = 0;
-  Color _outlineColor;
+  Color _outlineColor = *Color::Parse("ink");
   int _visibleLetters = kAllLetters;
   float _lastZoom = 0;
   int _steadyDraws = 0;

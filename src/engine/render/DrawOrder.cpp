@@ -1,0 +1,63 @@
+#include "engine/render/DrawOrder.h"
+
+#include "engine/base/Shared.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Mask.h"
+#include "engine/scene/Stage.h"
+
+namespace brisquel {
+namespace {
+
+// Beyond the edge of any window.
+constexpr Rect kEverywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
+
+void Collect(const Node& node, Placement placement, std::vector<DrawOrder::Entry>& entries) {
+  placement.toWorld = placement.toWorld * node.ToParent();
+  placement.alpha *= node.Alpha();
+  placement.order = node.Order().value_or(placement.order);
+
+  const size_t firstOwn = entries.size();
+  bool masks = false;
+  for (const auto& component : node.ComponentList()) {
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      if (graphic->IsRunning()) entries.push_back({graphic});
+    } else if (const auto* canvas = dynamic_cast<Canvas*>(component.get())) {
+      placement.canvasUnit = 1;
+      if (canvas->DrawsOutside()) placement.clip = kEverywhere;
+    } else if (dynamic_cast<Mask*>(component.get())) {
+      masks = component->IsEnabled();
+    }
+  }
+  for (size_t own = firstOwn; own < entries.size(); ++own) entries[own].placement = placement;
+
+  if (masks) placement.clip = Overlap(placement.clip, BoundsOf(node.Box(), placement.toWorld));
+  for (const auto& child : node.ChildList()) {
+    if (child->IsActive()) Collect(*child, placement, entries);
+  }
+}
+
+bool IsHit(const DrawOrder::Entry& entry, Vec2 worldPoint) {
+  const auto& [graphic, placement] = entry;
+  if (!graphic->TakesTaps() || !placement.clip.Contains(worldPoint) || placement.toWorld.Determinant() == 0)
+    return false;
+  return graphic->GetNode()->Box().Contains(placement.toWorld.Inverse().Point(worldPoint));
+}
+
+}  // namespace
+
+std::vector<DrawOrder::Entry> DrawOrder::List() {
+  std::vector<Entry> entries;
+  Collect(Shared<Stage>().Root(), {}, entries);
+  std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return entry.placement.order; });
+  return entries;
+}
+
+Handle<Graphic> DrawOrder::TopmostAt(Vec2 worldPoint) {
+  const std::vector<Entry> entries = List();
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (IsHit(*entry, worldPoint)) return entry->graphic;
+  }
+  return {};
+}
+
+}  // namespace brisquel
