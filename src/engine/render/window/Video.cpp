@@ -15,9 +15,7 @@ bool StartOffscreen() {
   // Nobody reads its events, so a signal must still end the program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  return started;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 // Left to itself, SDL would settle for a driver that shows nothing. The player's SDL_VIDEODRIVER still wins.
@@ -32,22 +30,21 @@ bool StartOnDisplay() {
 
 }  // namespace
 
-Video::Video(bool offscreen) {
+void Video::Start(bool offscreen) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return;
   if (offscreen && !StartOffscreen()) throw Error("cannot draw offscreen: {}", SDL_GetError());
   if (!offscreen && !StartOnDisplay()) throw Error("there is no display to open a window on ({})", SDL_GetError());
+  // Held for good: graphics drivers leak each time that they are unloaded.
+  SDL_GL_LoadLibrary(nullptr);
 }
 
-Video::~Video() {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-Vec2 Video::FittedSize() const {
+Vec2 Video::FittedSize() {
   SDL_Rect room;
   if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kCanvasSize / 2.0f;
   return kCanvasSize * kShareOfDisplay * std::min(room.w / kCanvasSize.x, room.h / kCanvasSize.y);
 }
 
-bool Video::KeepsUp() const {
+bool Video::KeepsUp() {
   SDL_DisplayMode mode;
   // 59.94 Hz may be reported as 59.
   return SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= kFramesPerSecond - 1;

@@ -4,19 +4,16 @@
 
 namespace brisquel {
 
-// The use of SDL's video driver: the display's, or the one that needs none.
+// SDL's video driver: the display's, or the one that needs none.
 class Video {
  public:
-  // Throws when there is no display.
-  explicit Video(bool offscreen);
-  Video(const Video&) = delete;
-  Video& operator=(const Video&) = delete;
-  ~Video();
+  // The first call chooses for the rest of the process. Throws when there is no display.
+  static void Start(bool offscreen);
 
   // The largest portrait window that sits well on the display, in points.
-  Vec2 FittedSize() const;
+  static Vec2 FittedSize();
   // Whether waiting for the display's refresh still leaves the game its frame rate.
-  bool KeepsUp() const;
+  static bool KeepsUp();
 };
 
 }  // namespace brisquel

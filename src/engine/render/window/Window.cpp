@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
+#include "engine/render/window/Video.h"
 
 namespace brisquel {
 namespace {
@@ -41,17 +42,16 @@ void PaintScene(Painter& painter) {
 }  // namespace
 
 Window::Window(const WindowOptions& options)
-    : _video(options.offscreenSize.has_value()),
-      _window(nullptr, SDL_DestroyWindow),
-      _renderer(nullptr, SDL_DestroyRenderer) {
+    : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
   const bool shown = !options.offscreenSize;
-  const glm::ivec2 size(options.offscreenSize.value_or(_video.FittedSize()));
+  Video::Start(!shown);
+  const glm::ivec2 size(options.offscreenSize.value_or(Video::FittedSize()));
   _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!_window) throw Error("cannot open a window: {}", SDL_GetError());
   if (shown) SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
 
-  const int sync = shown && _video.KeepsUp() ? SDL_RENDERER_PRESENTVSYNC : 0;
+  const int sync = shown && Video::KeepsUp() ? SDL_RENDERER_PRESENTVSYNC : 0;
   _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | sync));
   if (!_renderer) throw Error("cannot draw in the window: {}", SDL_GetError());
   _painter = std::make_unique<Painter>(_renderer.get());

@@ -8,7 +8,6 @@
 #include "engine/base/Math.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/window/Mesh.h"
-#include "engine/render/window/Video.h"
 
 struct SDL_Window;
 
@@ -58,7 +57,6 @@ class Window {
   Painter& GetPainter();
 
  private:
-  Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
   std::unique_ptr<Painter> _painter;
