@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "rules/wire/PayloadCipher.h"
+#include "server/api/Routes.h"
+#include "server/auth/Secrets.h"
+#include "server/http/Response.h"
+#include "server/player/TestPlayer.h"
+
+namespace brisquel::server {
+
+// Answers the game's requests, one at a time and each in one transaction. Safe to call from any thread.
+class Backend {
+ public:
+  Backend(const ServerOptions& options, const Secrets& secrets);
+
+  // The path is "/api/<area>/<operation>.php"; the payload is the value of pValue.
+  Response Answer(std::string_view path, std::string_view payload);
+
+  void SetMaintenance(bool on) { _maintenance = on; }
+
+  std::string MakeTestPlayer(TestPlayer kind);
+  PlayerState ReadPlayer(const std::string& guestId);
+  void EditPlayer(const std::string& guestId, const std::function<void(Player&)>& edit);
+
+ private:
+  std::string Dispatch(std::string_view path, std::string_view payload);
+  std::vector<std::string> Decode(std::string_view payload, bool freeTextAllowed) const;
+  std::string CallAsPlayer(const Route& route, PlayerId id, Request request);
+
+  Services _services;
+  rules::PayloadCipher _cipher;
+  Routes _routes = AllRoutes();
+  std::atomic<bool> _maintenance = false;
+  std::mutex _mutex;
+};
+
+}  // namespace brisquel::server

@@ -1,0 +1,68 @@
+#include "server/Server.h"
+
+#include <fmt/format.h>
+
+#include "server/Backend.h"
+#include "server/auth/Certificate.h"
+#include "server/auth/Secrets.h"
+#include "server/data/Bundles.h"
+#include "server/http/Listener.h"
+
+namespace brisquel::server {
+namespace {
+
+constexpr std::string_view kMediaPath = "/media/";
+
+Response ServeMedia(const std::filesystem::path& folder, std::string_view path) {
+  auto bytes = path.starts_with(kMediaPath) ? ReadBundleFile(folder, path.substr(kMediaPath.size())) : std::nullopt;
+  return bytes ? Response{Response::kOk, std::move(*bytes)} : Response{Response::kNotFound};
+}
+
+}  // namespace
+
+Server::Server(ServerOptions options) : _options(std::move(options)) {
+  const Secrets secrets = LoadSecrets(_options.secretsFolder.empty() ? _options.dataFolder : _options.secretsFolder);
+  _certificatePem = secrets.certificatePem;
+  _backend = std::make_unique<Backend>(_options, secrets);
+  Start();
+  _settings = {.backendUrl = fmt::format("https://{}:{}", _options.host, _options.port),
+               .mediaUrl = fmt::format("http://{}:{}{}", _options.host, _options.mediaPort, kMediaPath),
+               .cipherKey = secrets.cipherKey,
+               .pinnedKey = Certificate(_certificatePem).Pin()};
+}
+
+Server::~Server() = default;
+
+void Server::Start() {
+  if (_api && _media) return;
+  const Certificate certificate(_certificatePem);
+  _api = std::make_unique<Listener>(_options.host, _options.port, &certificate,
+                                    [this](auto path, auto payload) { return _backend->Answer(path, payload); });
+  _options.port = _api->Port();
+  _media = std::make_unique<Listener>(_options.host, _options.mediaPort, nullptr,
+                                      [this](auto path, auto) { return ServeMedia(_options.bundlesFolder, path); });
+  _options.mediaPort = _media->Port();
+}
+
+void Server::Stop() {
+  _api.reset();
+  _media.reset();
+}
+
+void Server::SetMaintenance(bool on) {
+  _backend->SetMaintenance(on);
+}
+
+std::string Server::MakeTestPlayer(TestPlayer kind) {
+  return _backend->MakeTestPlayer(kind);
+}
+
+PlayerState Server::ReadPlayer(const std::string& guestId) {
+  return _backend->ReadPlayer(guestId);
+}
+
+void Server::EditPlayer(const std::string& guestId, const std::function<void(Player&)>& edit) {
+  _backend->EditPlayer(guestId, edit);
+}
+
+}  // namespace brisquel::server

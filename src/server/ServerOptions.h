@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace brisquel::server {
+
+// The folder of the running program, where the build also puts the tables and the bundles.
+std::filesystem::path ProgramFolder();
+int64_t SystemTime();
+
+struct ServerOptions {
+  std::filesystem::path dataFolder;
+  // The data folder when empty. Making the RSA key is slow, so tests share one folder.
+  std::filesystem::path secretsFolder;
+  std::filesystem::path tablesFolder = ProgramFolder() / "tables";
+  std::filesystem::path bundlesFolder = ProgramFolder() / "content" / "bundles";
+
+  std::string host = "127.0.0.1";
+  int port = 0;  // 0 takes any free port.
+  int mediaPort = 0;
+
+  std::function<int64_t()> clock = SystemTime;  // Unix seconds. Called from the server's threads.
+  std::optional<uint64_t> seed;                 // For rewards only, never for secrets or ids.
+
+  // Account sign-in takes ES256 ID tokens of this issuer and audience, and is refused without a key.
+  std::string issuerPublicKeyPem;
+  std::string audience;
+
+  int64_t tokenLifetimeSeconds = 3600;
+  int appVersion = 40;          // A game with a lower version sends its player to the store.
+  bool grantsFreeGoods = true;  // Embers packs, classic skins and bundles, for which nothing is paid.
+  bool durable = true;          // False skips fsync.
+};
+
+}  // namespace brisquel::server

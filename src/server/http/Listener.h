@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "server/http/ConnectionThreads.h"
+#include "server/http/Response.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace brisquel::server {
+
+class Certificate;
+
+// Answers GET requests on one port for as long as it lives: over HTTPS with a certificate, else over HTTP.
+class Listener {
+ public:
+  using Handler = std::function<Response(std::string_view path, std::string_view payload)>;
+
+  Listener(const std::string& host, int port, const Certificate* certificate, Handler handler);
+  ~Listener();
+
+  int Port() const { return _port; }
+
+ private:
+  void Bind(const std::string& host);
+
+  int _port;
+  ConnectionThreads _connections;
+  std::unique_ptr<httplib::Server> _http;
+  std::thread _acceptor;
+};
+
+}  // namespace brisquel::server

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "rules/Currencies.h"
+#include "rules/Reward.h"
+
+namespace brisquel::server {
+
+// A shelf of capsules is paid in one of these.
+inline constexpr std::array kCapsuleCurrencies{rules::currency::kEmbers, rules::currency::kGolives,
+                                               rules::currency::kEssences};
+inline constexpr int kCapsulesPerShelf = 3;
+inline constexpr int kMerchants = 2;
+inline constexpr char kSummonBanner[] = "BANCW_01";
+
+struct Capsule {
+  rules::Reward reward;
+  int cost = 0;
+  rules::Reward bonus;
+  int barFill = 0;
+  bool sold = false;
+};
+
+struct Capsules {
+  std::map<std::string, std::array<Capsule, kCapsulesPerShelf>> shelves;  // By the currency that pays.
+  int bar = 0;
+  int64_t nextRefresh = 0;
+};
+
+struct MerchantOffer {
+  std::string power;
+  int pp = 0;
+  rules::Reward cost;
+  int barFill = 0;
+  bool lucky = false;
+  bool sold = false;
+};
+
+struct Merchants {
+  std::array<MerchantOffer, kMerchants> offers;
+  int bar = 0;
+  int64_t nextRefresh = 0;
+};
+
+struct SupplyBundle {
+  std::optional<int64_t> purchasableFrom = 0;  // None when sold out for good, or while its days are being claimed.
+  int step = 1;
+  int timesPurchased = 0;
+};
+
+struct TimedBundle {
+  std::optional<int64_t> nextClaim;
+  int step = 1;
+};
+
+struct Supply {
+  std::map<std::string, SupplyBundle> bundles;
+  std::map<std::string, TimedBundle> timedBundles;
+  std::set<std::string> soldOffers;
+};
+
+struct Crackle {
+  bool dailyAvailable = true;
+  int bar = 0;
+  bool holkDoubleRate = true;
+  bool crystalAvailable = true;
+};
+
+}  // namespace brisquel::server
