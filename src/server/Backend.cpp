@@ -17,10 +17,11 @@ Response ErrorReply(int status, const char* code, const char* reason) {
 
 }  // namespace
 
-Backend::Backend(const ServerOptions& options, const Secrets& secrets)
+Backend::Backend(const ServerOptions& options, const Secrets& secrets, Routes routes)
     : _services{options, Tables(options.tablesFolder), Store(options.dataFolder, options.durable),
                 Tokens(secrets.tokenSecret, options), Random(options.seed)},
-      _cipher(secrets.cipherKey) {}
+      _cipher(secrets.cipherKey),
+      _routes(std::move(routes)) {}
 
 Response Backend::Answer(std::string_view path, std::string_view payload) {
   if (_maintenance) return ErrorReply(Response::kUnavailable, error_code::kMaintenance, "maintenance");

@@ -14,7 +14,7 @@ namespace brisquel::server {
 // Answers the game's requests, one at a time and each in one transaction. Safe to call from any thread.
 class Backend {
  public:
-  Backend(const ServerOptions& options, const Secrets& secrets);
+  Backend(const ServerOptions& options, const Secrets& secrets, Routes routes = AllRoutes());
 
   // The path is "/api/<area>/<operation>.php"; the payload is the value of pValue.
   Response Answer(std::string_view path, std::string_view payload);
@@ -32,7 +32,7 @@ class Backend {
 
   Services _services;
   rules::PayloadCipher _cipher;
-  Routes _routes = AllRoutes();
+  Routes _routes;
   std::atomic<bool> _maintenance = false;
   std::mutex _mutex;
 };
