@@ -20,6 +20,8 @@ struct EngineOptions {
 // The life of one game. There is one at a time; destroying it resets all process-wide state.
 class Engine {
  public:
+  static constexpr char kVersion[] = "1.0";
+
   explicit Engine(const EngineOptions& options);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

@@ -1,0 +1,44 @@
+#include "core/alerts/AlertPopupManager.h"
+
+#include "core/alerts/ModalAlert.h"
+#include "core/assets/AssetBundlesManager.h"
+#include "core/game/MainCanvas.h"
+#include "engine/base/Shared.h"
+#include "engine/render/text/Text.h"
+
+namespace brisquel {
+namespace {
+
+constexpr float kTextAlertSeconds = 4;
+
+struct Alerts {
+  Handle<Node> textAlertInstance;
+};
+
+}  // namespace
+
+void AlertPopupManager::ShowActiveTextAlert(std::string_view text, const Handle<Node>& parent) {
+  DestroyActiveTextPopup();
+  const auto alert = AssetBundlesManager::Instantiate(kAlertsBundle, "TextAlert", parent ? parent : MainCanvas());
+  alert->SetWorldPosition({0, 0});
+  alert->Child<Text>("Message")->SetText(text);
+  alert->Destroy(kTextAlertSeconds);
+  Shared<Alerts>().textAlertInstance = alert;
+}
+
+void AlertPopupManager::DestroyActiveTextPopup() {
+  if (const auto& alert = Shared<Alerts>().textAlertInstance) alert->Destroy();
+}
+
+void AlertPopupManager::AlertPopup(std::string_view popupCode, std::string_view text, std::function<void()> callback) {
+  const auto alert = AssetBundlesManager::Instantiate(kAlertsBundle, popupCode, MainCanvas());
+  alert->SetName(kAlertName);
+  alert->Child<Text>("Message")->SetText(text);
+  alert->Get<ModalAlert>()->SetAction(std::move(callback));
+}
+
+void AlertPopupManager::CloseAlertPopup() {
+  if (const auto alert = Node::Find(kAlertName)) alert->Destroy();
+}
+
+}  // namespace brisquel

@@ -1,0 +1,34 @@
+#include "core/assets/AssetBundlesManager.h"
+
+namespace brisquel {
+
+Sprite AssetBundlesManager::GetSprite(std::string_view bundleKey, std::string_view assetKey) {
+  return GetAsset<Sprite>(bundleKey, assetKey);
+}
+
+Handle<Node> AssetBundlesManager::Instantiate(std::string_view bundleKey, std::string_view assetKey,
+                                              const Handle<Node>& parent, std::optional<Vec2> position) {
+  return GetAsset<Template>(bundleKey, assetKey).Instantiate(parent, position);
+}
+
+void AssetBundlesManager::LoadAssetBundle(std::string_view bundleKey) {
+  if (Assets::IsLoaded(bundleKey)) return;
+  Assets::Load(bundleKey);
+  AudioClip::PreloadBundle(bundleKey);
+}
+
+Routine AssetBundlesManager::LoadAssetBundleAsync(std::string bundleKey) {
+  if (Assets::IsLoaded(bundleKey)) co_return;
+  LoadAssetBundle(bundleKey);
+  co_await NextFrame();
+}
+
+void AssetBundlesManager::UnloadAssetBundles() {
+  Assets::UnloadDownloaded();
+}
+
+void AssetBundlesManager::UnloadAssetBundle(std::string_view bundleKey) {
+  Assets::Unload(bundleKey);
+}
+
+}  // namespace brisquel

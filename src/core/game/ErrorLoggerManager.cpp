@@ -1,0 +1,56 @@
+#include "core/game/ErrorLoggerManager.h"
+
+#include <fstream>
+
+#include "core/game/GameManagerScript.h"
+#include "core/save/GameSaveManager.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
+
+namespace brisquel {
+namespace {
+
+std::string Report(const LogEntry& entry) {
+  const DeviceFacts device = Platform::GetDevice().Facts();
+  std::string report = fmt::format("BRISQUEL {}\n\n{}\n{}\n\n", device.platform, entry.message, entry.stack);
+  const auto add = [&](std::string_view label, const auto& value) { report += fmt::format("{}:  {}\n", label, value); };
+  add("Device Model", device.model);
+  add("Device Name", device.name);
+  add("Device Type", device.type);
+  add("Device ID", device.id);
+  add("Operating System", device.operatingSystem);
+  add("System Memory Size", device.memoryMegabytes);
+  add("Processor Count", device.processorCount);
+  add("Processor Type", device.processor);
+  add("Width", device.screenWidth);
+  add("Height", device.screenHeight);
+  add("DPI", device.dpi);
+  add("FullScreen", device.fullScreen ? "True" : "False");
+  add("Graphics Device Name", device.graphicsName);
+  add("Graphics Device Vendor", device.graphicsVendor);
+  add("Graphics Memory Size", device.graphicsMegabytes);
+  add("Max Texture Size", device.maxTextureSize);
+  add("Game State", ToString(GameManagerScript::Instance()._gameState));
+  add("Active Scene", Scenes::Current());
+  add("Engine Version", Engine::kVersion);
+  return report;
+}
+
+std::string FileName() {
+  const std::string user = GameSaveManager::LoadValueFromFile("UserData/UserID", "P000001");
+  return fmt::format("{}_{}.txt", FormatDate(Clock::Now(), "%d-%m-%y_%-H-%M-%S"), user);
+}
+
+}  // namespace
+
+void ErrorLoggerManager::Install() {
+  Log::Listen(LogError);
+}
+
+void ErrorLoggerManager::LogError(const LogEntry& entry) {
+  if (entry.level != LogLevel::Error && entry.level != LogLevel::Exception) return;
+  std::ofstream(Engine::DataFolder() / "Logs" / FileName()) << Report(entry);
+}
+
+}  // namespace brisquel

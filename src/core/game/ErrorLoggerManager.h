@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/Log.h"
+
+namespace brisquel {
+
+// Writes a report into the folder "Logs" for each error that reaches the log. Nothing is sent anywhere.
+class ErrorLoggerManager {
+ public:
+  static void Install();
+  // A report that cannot be written is dropped.
+  static void LogError(const LogEntry& entry);
+};
+
+}  // namespace brisquel

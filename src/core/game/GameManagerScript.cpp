@@ -1,0 +1,69 @@
+#include "core/game/GameManagerScript.h"
+
+#include "core/alerts/AlertPopupManager.h"
+#include "core/assets/AssetBundlesManager.h"
+#include "core/game/ConnectingPopup.h"
+#include "core/game/LoadingController.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "platform/Platform.h"
+#include "rules/DateChange.h"
+
+namespace brisquel {
+
+GameManagerScript& GameManagerScript::Instance() {
+  return Shared<GameManagerScript>();
+}
+
+void GameManagerScript::LoadScene(std::string_view scene) {
+  const auto screen = AssetBundlesManager::Instantiate("generic_ui_loading", "LoadingScreen", MainCanvas());
+  screen->Add<LoadingController>()->Load(std::string(scene));
+}
+
+Date GameManagerScript::GetNextDateChange() {
+  return FromUnixSeconds(rules::NextDateChange(ToUnixSeconds(Clock::Now())));
+}
+
+std::string GameManagerScript::NumericFormat(int64_t number) {
+  constexpr int kThousand = 1000;
+  if (number > -kThousand && number < kThousand) return std::to_string(number);
+  return fmt::format("{}.{:03}", NumericFormat(number / kThousand), std::abs(number % kThousand));
+}
+
+std::filesystem::path GameManagerScript::GetAssetBundlesPath() {
+  return Engine::DataFolder() / "AssetBundles";
+}
+
+void GameManagerScript::LogOnFile(std::string message) {
+  Log::Info(std::move(message));
+}
+
+void GameManagerScript::ShowConnectingPopup(std::string_view message) {
+  auto& popup = Instance()._connectingPopup;
+  if (!popup || popup->IsGone()) {
+    popup = AssetBundlesManager::Instantiate(kAlertsBundle, "ConnectingPopup", MainCanvas())->Get<ConnectingPopup>();
+  }
+  popup->Open(message);
+}
+
+void GameManagerScript::StopConnectingPopup() {
+  if (const auto& popup = Instance()._connectingPopup) popup->Close();
+}
+
+void GameManagerScript::ShowServerMaintenancePopup() {
+  AssetBundlesManager::Instantiate(kAlertsBundle, "ServerOffAlert", MainCanvas());
+}
+
+void GameManagerScript::InitializeMobileServices() {
+  Platform::Ads().Initialize();
+}
+
+void GameManagerScript::ShowRewardedAD(std::function<void()> callback, std::string adId) {
+  if (!Platform::Ads().IsReady()) return AlertPopupManager::ShowActiveTextAlert("AD loading, please retry");
+  Platform::Ads().Show([callback = std::move(callback), adId = std::move(adId)] {
+    Guarded(callback);
+    Platform::GetAnalytics().AdComplete({true, Platform::Ads().Network(), "default", {{"adId", ""}, {"adID", adId}}});
+  });
+}
+
+}  // namespace brisquel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "core/link/Field.h"
+#include "core/link/Reply.h"
+#include "engine/net/Http.h"
+
+namespace brisquel {
+
+// The one channel to the backend. It handles lost connections, expired tokens and error codes for every caller.
+// An api path ends in "?pValue=". An error raised in a callback shows the fatal alert.
+//   NetworkManager::ServerRequest(kBuyPath, {code, amount}, Bind(this, &Shop::BuyCallback, slot));
+class NetworkManager {
+ public:
+  // Sends the token and the fields. Without a failure callback, a refusal shows the generic alert.
+  static void ServerRequest(std::string_view apiUrl, const Fields& fields, ReplyCallback onSuccess,
+                            ReplyCallback onFail = {}, bool showConnecting = true);
+  // Always sends one field after the token, if only an empty one. The last callback runs when the request
+  // ends in any way but success, after the link has shown its own alert.
+  static void ImportTable(std::string_view apiUrl, const Field& message, ReplyCallback onSuccess, bool showConnecting,
+                          std::function<void()> onAbandoned = {});
+  // For what a player has typed: the message travels outside the cipher, and keeps its letters beyond ASCII.
+  static void ServerRequestUTF8(std::string_view apiUrl, std::string_view message, ReplyCallback onSuccess,
+                                bool showConnecting = true);
+
+  // A sign-in's failure callback is of that same kind.
+  static void UserSignIn(std::string_view token, ReplyCallback onSuccess, std::function<void()> onFailed);
+  // The empty id asks for a new guest.
+  static void UserGuestSignIn(std::string_view guestID, ReplyCallback onSuccess, std::function<void()> onFailed);
+  static void SaveJwt(std::string jwt);
+
+  // The unsent request, for Http::Get, of a bundle or of its ".manifest". None unless the name is plain.
+  static std::optional<HttpRequest> StartAssetBundleDownload(std::string_view assetBundle);
+
+  // For tests, since the log is off in a running game: told of each error raised while a reply was handled.
+  static void ObserveExceptions(std::function<void(const std::string& message)> observer);
+};
+
+}  // namespace brisquel

@@ -1,0 +1,156 @@
+#include "core/link/ServerLink.h"
+
+#include "core/account/PlayerAuthenticationManager.h"
+#include "core/alerts/AlertPopupManager.h"
+#include "core/game/GameManagerScript.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainQueue.h"
+#include "engine/base/Shared.h"
+#include "engine/scene/Component.h"
+#include "rules/wire/Wire.h"
+
+namespace brisquel {
+namespace {
+
+constexpr char kTryAgain[] = "Please try again or restart the game";
+constexpr char kConnectionLost[] = "Connection lost, please check your internet connection and try again";
+constexpr float kResendPauseSeconds = 3;
+
+// Runs an action after a pause, whatever becomes of the scene.
+class Delay final : public Component {
+ public:
+  static void Run(float seconds, std::function<void()> action) {
+    const auto node = Node::Create("ServerLinkDelay");
+    node->KeepAcrossScenes();
+    const auto delay = node->Add<Delay>();
+    delay->StartRoutine(delay->WaitAndRun(seconds, std::move(action)));
+  }
+
+ private:
+  Routine WaitAndRun(float seconds, std::function<void()> action) {
+    co_await RealSeconds(seconds);
+    DestroyNode();
+    action();
+  }
+};
+
+void Abandon(const ApiRequest& request) {
+  if (request.onAbandoned) Guarded(request.onAbandoned);
+}
+
+}  // namespace
+
+void ServerLink::Begin(ApiRequest request) {
+  if (request.showConnecting) GameManagerScript::ShowConnectingPopup();
+  GameManagerScript::LogOnFile("ENCODED API :  " + request.LoggedUrl());
+  request.jwt = _jwt;
+  Send(request);
+}
+
+void ServerLink::Send(const ApiRequest& request) {
+  Http::Get(request.ToHttp(), [this, request](const HttpResponse& response) {
+    if (request.showConnecting) GameManagerScript::StopConnectingPopup();
+    Attempt(request, response.error, [&] { Receive(request, response); });
+  });
+}
+
+void ServerLink::Receive(const ApiRequest& request, const HttpResponse& response) {
+  if (response.isNetworkError && response.status == 0) return OfferRetry(request);
+  if (response.isNetworkError) {
+    Log::Error(fmt::format("FATAL ERROR : {}\nSERVER REQUEST : {}", response.error, request.LoggedUrl()));
+    AlertPopupManager::AlertPopup(kFatalErrorAlert, fmt::format("Server Error: {}\n{}", response.status, kTryAgain));
+    return Abandon(request);
+  }
+  if (response.IsHttpError()) return HandleServerError(request, response);
+  if (!response.IsGood()) return Abandon(request);
+  if (request.onSuccess) request.onSuccess(Reply(response.body));
+}
+
+void ServerLink::HandleServerError(const ApiRequest& request, const HttpResponse& response) {
+  const Reply reply(response.body);
+  const std::string& code = reply[1];
+  const auto log = [&](std::string_view kind) {
+    Log::Error(
+        fmt::format("{} : {}\nERROR CODE : {}\nSERVER REQUEST : {}", kind, response.error, code, request.LoggedUrl()));
+  };
+
+  if (code == rules::error_code::kTokenExpired) {
+    log("TOKEN EXPIRED");
+    if (request.form != ApiRequest::Form::SignIn && !request.isReplay) return RenewToken(request);
+    Refuse(request, reply);
+  } else if (code == rules::error_code::kMaintenance) {
+    log("SERVER MAINTENANCE");
+    Shared<MainQueue>().Post(GameManagerScript::ShowServerMaintenancePopup);
+  } else if (rules::IsGenericError(code)) {
+    log("GENERIC ERROR");
+    Refuse(request, reply);
+  }
+  Abandon(request);
+}
+
+void ServerLink::Refuse(const ApiRequest& request, const Reply& reply) {
+  if (request.onFail) return request.onFail(reply);
+  // A failed re-login is reported by the requests that waited for it.
+  if (request.form == ApiRequest::Form::SignIn && IsReconnectionLogin()) return;
+  AlertPopupManager::AlertPopup(kGenericErrorAlert, fmt::format("A generic error has occurred\n{}", kTryAgain));
+}
+
+void ServerLink::OfferRetry(ApiRequest request) {
+  // The player may be away for long enough that the token truly expires again.
+  request.isReplay = false;
+  const auto resend = [this, request] { Send(request); };
+  try {
+    AlertPopupManager::AlertPopup(kConnectionErrorAlert, kConnectionLost, resend);
+  } catch (const std::exception&) {
+    Delay::Run(kResendPauseSeconds, resend);
+  }
+}
+
+void ServerLink::RenewToken(ApiRequest request) {
+  if (request.jwt != _jwt && !IsReconnectionLogin()) return Replay(std::move(request));
+  _awaitingLogin.push_back(std::move(request));
+  if (_awaitingLogin.size() > 1) return;
+
+  const auto replayAll = [this](const Reply&) {
+    for (ApiRequest& waiting : std::exchange(_awaitingLogin, {})) Replay(std::move(waiting));
+  };
+  const auto refuseAll = [this] {
+    const Reply refusal(rules::JoinFields({"", rules::error_code::kSignInFailed}));
+    for (const ApiRequest& waiting : std::exchange(_awaitingLogin, {})) {
+      Attempt(waiting, "", [&] {
+        Refuse(waiting, refusal);
+        Abandon(waiting);
+      });
+    }
+  };
+  try {
+    PlayerAuthenticationManager::LoginPlayer(replayAll, refuseAll);
+  } catch (...) {
+    _awaitingLogin.clear();
+    throw;
+  }
+}
+
+void ServerLink::Replay(ApiRequest request) {
+  request.jwt = _jwt;
+  request.isReplay = true;
+  Send(request);
+}
+
+void ServerLink::Attempt(const ApiRequest& request, const std::string& transportError,
+                         const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& exception) {
+    const auto* error = dynamic_cast<const Error*>(&exception);
+    const std::string trace = fmt::format("{}\n{}", exception.what(), error ? error->Stack() : "");
+    Log::Error("EXCEPTION ERROR : " + transportError);
+    Log::Error("Exception : " + trace);
+    if (exceptionObserver) exceptionObserver(fmt::format("{}: {}", request.path, trace));
+    Abandon(request);
+    AlertPopupManager::AlertPopup(kFatalErrorAlert, "Exception occurred\nPlease close and restart the game");
+  }
+}
+
+}  // namespace brisquel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/link/ApiRequest.h"
+
+namespace brisquel {
+
+// Sees each request through to its end: the reply, a retry or a re-login. Screens use NetworkManager.
+class ServerLink {
+ public:
+  void Begin(ApiRequest request);
+  void SetJwt(std::string jwt) { _jwt = std::move(jwt); }
+  bool IsReconnectionLogin() const { return !_awaitingLogin.empty(); }
+
+  std::function<void(const std::string&)> exceptionObserver;
+
+ private:
+  void Send(const ApiRequest& request);
+  void Receive(const ApiRequest& request, const HttpResponse& response);
+  void HandleServerError(const ApiRequest& request, const HttpResponse& response);
+  void Refuse(const ApiRequest& request, const Reply& reply);
+  void OfferRetry(ApiRequest request);
+  void RenewToken(ApiRequest request);
+  void Replay(ApiRequest request);
+  // An error in the step shows the fatal alert and abandons the request.
+  void Attempt(const ApiRequest& request, const std::string& transportError, const std::function<void()>& step);
+
+  std::string _jwt;
+  // Refused for their expired token. They share one re-login.
+  std::vector<ApiRequest> _awaitingLogin;
+};
+
+}  // namespace brisquel

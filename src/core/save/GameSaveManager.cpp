@@ -1,0 +1,158 @@
+#include "core/save/GameSaveManager.h"
+
+#include <climits>
+
+#include "core/game/GameManagerScript.h"
+#include "engine/Engine.h"
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+#include "engine/storage/KeyValueFile.h"
+
+namespace brisquel {
+namespace {
+
+struct Stores {
+  KeyValueFile saveDataFile{Engine::DataFolder() / "Save.data"};
+  KeyValueFile assetBundlesVersionsFile{GameManagerScript::GetAssetBundlesPath() / "ab_versions.data"};
+  KeyValueFile dialoguesFile{Engine::DataFolder() / "dialogues_en.data"};
+};
+
+KeyValueFile& Main() {
+  return Shared<Stores>().saveDataFile;
+}
+
+bool HasValue(std::string_view key) {
+  const std::string* value = Main().Find(key);
+  return value && !value->empty();
+}
+
+int ReadInt(const KeyValueFile& store, std::string_view key, int defaultValue) {
+  const std::string* text = store.Find(key);
+  if (!text) return defaultValue;
+  if (const auto number = TryParseInt(*text)) return *number;
+  throw Error("what is saved under \"{}\" is not an integer: \"{}\"", key, *text);
+}
+
+}  // namespace
+
+void GameSaveManager::Open() {
+  Shared<Stores>();
+}
+
+std::string GameSaveManager::LoadValueFromFile(std::string_view key, std::string_view defaultValue) {
+  return Main().Get(key, defaultValue);
+}
+int GameSaveManager::LoadValueFromFile(std::string_view key, int defaultValue) {
+  return ReadInt(Main(), key, defaultValue);
+}
+
+std::string GameSaveManager::LoadValueFromFile(std::string_view key) {
+  if (const std::string* value = Main().Find(key)) return *value;
+  throw Error("nothing is saved under \"{}\"", key);
+}
+
+std::string GameSaveManager::LoadLocalizedString(std::string_view key, std::string_view defaultValue) {
+  return Main().Get(key, defaultValue);
+}
+bool GameSaveManager::HasKey(std::string_view key) {
+  return Main().Find(key) != nullptr;
+}
+std::vector<std::string> GameSaveManager::Keys() {
+  return Main().Keys();
+}
+
+void GameSaveManager::SaveKeyToFile(std::string_view key, std::string_view value) {
+  Main().Set(key, value);
+}
+void GameSaveManager::SaveKeyToFile(std::string_view key, int value) {
+  Main().Set(key, std::to_string(value));
+}
+
+void GameSaveManager::SaveKeyToFileAndSync(std::string_view key, std::string_view value) {
+  Main().Set(key, value);
+  SyncFile();
+}
+
+void GameSaveManager::SaveKeyToFileAndSync(std::string_view key, int value) {
+  SaveKeyToFileAndSync(key, std::to_string(value));
+}
+
+void GameSaveManager::SaveLocalizedString(std::string_view key, std::string_view value, bool sync) {
+  Main().Set(key, value);
+  if (sync) SyncFile();
+}
+
+void GameSaveManager::DeleteKey(std::string_view key, bool sync) {
+  Main().Remove(key);
+  if (sync) SyncFile();
+}
+
+void GameSaveManager::SyncFile() {
+  Main().Sync();
+}
+void GameSaveManager::DeleteSaveFile() {
+  Main().DeleteFile();
+}
+
+Json GameSaveManager::LoadJson(std::string_view key) {
+  return Main().GetJson(key);
+}
+Json GameSaveManager::LoadJson(std::string_view key, const Json& defaultValue) {
+  return HasValue(key) ? LoadJson(key) : defaultValue;
+}
+void GameSaveManager::SaveJson(std::string_view key, const Json& value) {
+  Main().Set(key, value.Dump());
+}
+
+std::optional<Date> GameSaveManager::LoadDate(std::string_view key) {
+  if (!HasValue(key)) return std::nullopt;
+  return ParseDate(LoadValueFromFile(key));
+}
+
+Date GameSaveManager::LoadDate(std::string_view key, Date defaultValue) {
+  return LoadDate(key).value_or(defaultValue);
+}
+void GameSaveManager::SaveDate(std::string_view key, Date value) {
+  Main().Set(key, FormatDate(value));
+}
+
+bool GameSaveManager::LoadFlag(std::string_view key, bool defaultValue) {
+  return HasValue(key) ? LoadValueFromFile(key) == "Y" : defaultValue;
+}
+void GameSaveManager::SaveFlag(std::string_view key, bool value) {
+  Main().Set(key, value ? "Y" : "N");
+}
+
+int GameSaveManager::AddToKey(std::string_view key, int amount, int defaultValue) {
+  const int64_t exact = int64_t{LoadValueFromFile(key, defaultValue)} + amount;
+  const int sum = static_cast<int>(std::clamp<int64_t>(exact, INT_MIN, INT_MAX));
+  SaveKeyToFile(key, sum);
+  return sum;
+}
+
+void GameSaveManager::SaveDialogue(std::string_view key, std::string_view value) {
+  Shared<Stores>().dialoguesFile.Set(key, value);
+}
+std::string GameSaveManager::LoadDialogue(std::string_view key, std::string_view defaultValue) {
+  return Shared<Stores>().dialoguesFile.Get(key, defaultValue);
+}
+void GameSaveManager::SyncDialogues() {
+  Shared<Stores>().dialoguesFile.Sync();
+}
+
+void GameSaveManager::SaveAssetBundleVersion(std::string_view key, std::string_view value, bool sync) {
+  Shared<Stores>().assetBundlesVersionsFile.Set(key, value);
+  if (sync) SyncAssetBundles();
+}
+
+void GameSaveManager::SaveAssetBundleVersion(std::string_view key, int value, bool sync) {
+  SaveAssetBundleVersion(key, std::to_string(value), sync);
+}
+int GameSaveManager::LoadAssetBundleVersion(std::string_view key, int defaultValue) {
+  return ReadInt(Shared<Stores>().assetBundlesVersionsFile, key, defaultValue);
+}
+void GameSaveManager::SyncAssetBundles() {
+  Shared<Stores>().assetBundlesVersionsFile.Sync();
+}
+
+}  // namespace brisquel
