@@ -10,6 +10,9 @@
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/TextField.h"
 
 namespace brisquel {
 namespace {
@@ -43,6 +46,8 @@ void Engine::Step(float seconds) {
 
   Shared<MainQueue>().Drain();
   Http::Poll();
+  Guarded(TextField::DispatchKeys);
+  Shared<Pointer>().Dispatch();
 
   stage.Update();
   Shared<Scheduler>().Step();
@@ -51,6 +56,7 @@ void Engine::Step(float seconds) {
   stage.StartArrivals();
   stage.LateUpdate();
   stage.DestroyDoomed();
+  Layout::SettleAll();
 }
 
 const std::filesystem::path& Engine::DataFolder() {

@@ -28,6 +28,7 @@ class Event {
     std::erase_if(_listeners, [owner](const Listener& listener) { return listener.owner.Get() == owner; });
   }
   void Clear() { _listeners.clear(); }
+  bool HasListeners() const { return !_listeners.empty(); }
 
   // Listeners added or removed meanwhile count from the next time. An error ends only the listener that raised it.
   void Fire(const Args&... args) const {

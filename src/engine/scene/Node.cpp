@@ -69,7 +69,7 @@ Affine Node::ToWorld() const {
 }
 
 void Node::SetWorldPosition(Vec2 position) {
-  _position = _parent ? _parent->ToWorld().Inverse().Point(position) : position;
+  _position = (_parent ? _parent->ToWorld().Inverse().Point(position) : position) - _pose.offset;
 }
 
 Handle<Component> Node::AddByName(std::string_view type) {

@@ -13,6 +13,13 @@ namespace brisquel {
 
 class Component;
 
+// What animators and buttons lay over a node's own position and scale, so that they never fight with code for those.
+struct Pose {
+  Vec2 offset{};
+  Vec2 scale{1, 1};
+  float squash = 1;
+};
+
 // A named place in the one tree that holds UI and world alike. What it does comes from its components.
 class Node final : public Object {
  public:
@@ -66,7 +73,11 @@ class Node final : public Object {
   // Degrees, counter-clockwise.
   float Rotation() const { return _rotation; }
   void SetRotation(float degrees) { _rotation = degrees; }
-  Affine ToParent() const { return Affine::From(_position, _rotation, _scale); }
+  Pose& GetPose() { return _pose; }
+  // These four include the pose.
+  Affine ToParent() const {
+    return Affine::From(_position + _pose.offset, _rotation, _scale * _pose.scale * _pose.squash);
+  }
   Affine ToWorld() const;
   Vec2 WorldPosition() const { return ToWorld().origin; }
   void SetWorldPosition(Vec2 position);
@@ -148,6 +159,7 @@ class Node final : public Object {
   std::vector<std::shared_ptr<Component>> _components;
   Vec2 _position{};
   Vec2 _scale{1, 1};
+  Pose _pose;
   Vec2 _size{};
   Vec2 _pivot{0.5f, 0.5f};
   float _rotation = 0;

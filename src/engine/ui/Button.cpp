@@ -1,0 +1,94 @@
+#include "engine/ui/Button.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Time.h"
+#include "engine/render/Image.h"
+
+namespace brisquel {
+namespace {
+
+// A held button shrinks by this share, but by no more canvas units than this.
+constexpr float kSquashShare = 0.09f;
+constexpr float kSquashUnits = 30;
+// A spring that overshoots once, visibly.
+constexpr float kStiffness = 900;
+constexpr float kDamping = 20;
+constexpr float kAtRest = 0.001f;
+
+}  // namespace
+
+void Button::Configure(const Props& props) {
+  Control::Configure(props);
+  _call = BoundCall(props);
+  _sound = props.Asset<AudioClip>("sound");
+  _squashes = props.Flag("squash", true);
+  _disabledSprite = props.Asset<Sprite>("disabled-sprite");
+  if (props.Has("disabled-color")) _disabledColor = props.Tint("disabled-color");
+}
+
+void Button::SetInteractable(bool interactable) {
+  Control::SetInteractable(interactable);
+  RefreshLook();
+}
+
+// A picture or colour that code has set meanwhile is not taken back.
+void Button::RefreshLook() {
+  if (_looksDisabled != IsInteractable()) return;
+  _looksDisabled = !IsInteractable();
+  const auto image = GetNode()->TryGet<Image>();
+  if (!image) return;
+
+  if (_looksDisabled) {
+    _usualSprite = image->GetSprite();
+    _usualColor = image->GetColor();
+    if (_disabledSprite) image->SetSprite(_disabledSprite);
+    if (_disabledColor) image->SetColor(*_disabledColor);
+    return;
+  }
+  if (_disabledSprite && image->GetSprite() == _disabledSprite) image->SetSprite(_usualSprite);
+  if (image->GetColor() == _disabledColor) image->SetColor(_usualColor);
+}
+
+void Button::HandlePress(Vec2) {
+  _held = true;
+  // At once, so that the shortest tap is felt too.
+  if (_squashes) GetNode()->GetPose().squash = Lerp(1.0f, HeldSquash(), 0.5f);
+  _pressed.Fire();
+}
+
+void Button::HandleRelease() {
+  _held = false;
+  _released.Fire();
+}
+
+void Button::HandleClick() {
+  if (_sound) Audio::Effects().PlayOneShot(_sound);
+  Guarded([this] { _call.Invoke(*GetNode()); });
+  _clicked.Fire();
+}
+
+// One that spans the screen would bare its edges.
+float Button::HeldSquash() const {
+  const Vec2 size = GetNode()->Size();
+  return size.x >= kCanvasSize.x ? 1 : 1 - std::min(kSquashShare, kSquashUnits / std::max({size.x, size.y, 1.0f}));
+}
+
+void Button::LateUpdate() {
+  float& squash = GetNode()->GetPose().squash;
+  const float goal = _held && _squashes ? HeldSquash() : 1;
+  if (std::abs(goal - squash) < kAtRest && std::abs(_squashSpeed) * kFrameSeconds < kAtRest) {
+    squash = goal;
+    _squashSpeed = 0;
+    return;
+  }
+  const float seconds = std::min(Time::RealDelta(), kFrameSeconds);
+  _squashSpeed += (kStiffness * (goal - squash) - kDamping * _squashSpeed) * seconds;
+  squash += _squashSpeed * seconds;
+}
+
+void Button::OnDisable() {
+  GetNode()->GetPose().squash = 1;
+  _squashSpeed = 0;
+}
+
+}  // namespace brisquel
