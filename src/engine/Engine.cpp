@@ -7,6 +7,7 @@
 #include "engine/base/Shared.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -46,6 +47,7 @@ void Engine::Step(float seconds) {
 
   Shared<MainQueue>().Drain();
   Http::Poll();
+  Shared<Physics>().Advance(Time::Delta());
   Guarded(TextField::DispatchKeys);
   Shared<Pointer>().Dispatch();
 

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/PlaySound.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mask.h"
@@ -30,6 +32,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<ScrollView>();
   registry.Add<Slider>();
   registry.Add<TextField>();
+  registry.Add<Body>();
+  registry.Add<CircleCollider>();
+  registry.Add<BoxCollider>();
 }
 
 }  // namespace brisquel

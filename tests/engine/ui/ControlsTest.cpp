@@ -1,0 +1,152 @@
+#include "engine/EngineTest.h"
+#include "engine/input/Input.h"
+#include "engine/render/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+
+namespace brisquel {
+namespace {
+
+class ControlsTest : public EngineTest {
+ protected:
+  // The button "Go" logs its presses, releases and clicks as "v", "^" and "!".
+  void BuildScreen(const std::string& content) {
+    _root = Build("<Canvas/>" + content);
+    _go = _root->Child<Button>("Go");
+    _go->Pressed().Add(_go.Get(), [this] { _log += "v"; });
+    _go->Released().Add(_go.Get(), [this] { _log += "^"; });
+    _go->OnClick(_go.Get(), [this] { _log += "!"; });
+    Step();
+  }
+  std::string TakeLog() { return std::exchange(_log, {}); }
+
+  std::string Tap(Vec2 point) {
+    Input::Press(0, point);
+    Input::Release(0, point);
+    Step(2);
+    return TakeLog();
+  }
+  std::string Drag(Vec2 from, Vec2 to) {
+    constexpr int kMoves = 10;
+    Input::Press(0, from);
+    for (int move = 1; move <= kMoves; ++move) {
+      Step();
+      Input::Move(0, Lerp(from, to, static_cast<float>(move) / kMoves));
+    }
+    Input::Release(0, to);
+    Step();
+    return TakeLog();
+  }
+
+  Handle<Node> _root;
+  Handle<Button> _go;
+  std::string _log;
+};
+
+TEST_F(ControlsTest, TheTopmostGraphicTakesTheTap) {
+  BuildScreen(R"(
+    <node name='Go' size='400 400'><Image/><Button/>
+      <node name='Icon' at='-300 0' size='100'><Image/></node>
+      <node name='Locked' at='100 100' size='100'><Image/><Button interactable='false'/></node>
+    </node>
+    <node name='Cover' at='100 -100' size='100'><Image color='#00000000'/></node>)");
+  EXPECT_EQ(Tap({0, 0}), "v^!");
+  EXPECT_EQ(Tap({-3, 0}), "v^!");
+  EXPECT_EQ(Tap({1, 1}), "");
+  EXPECT_EQ(Tap({1, -1}), "");
+  EXPECT_EQ(Drag({0, 0}, {4, 0}), "v^");
+}
+
+TEST_F(ControlsTest, AHeldButtonSquashesAndClicksOnlyIfItIsStillThere) {
+  BuildScreen(
+      "<node name='Go' size='200'><Image/><Button/></node><node name='Cover' size='900' hidden='true'>"
+      "<Image/></node>");
+  const auto holdAtRim = [this](const std::function<void()>& meanwhile) {
+    Input::Press(0, {0.99f, 0});
+    RunFor(0.5f);
+    meanwhile();
+    Input::Release(0, {0.99f, 0});
+    RunFor(1);
+    return TakeLog();
+  };
+  EXPECT_EQ(holdAtRim([&] { EXPECT_LT(_go->GetNode()->ToParent().Scale().x, 0.95f); }), "v^!");
+  EXPECT_EQ(_go->GetNode()->ToParent().Scale().x, 1);
+  const auto tapWithSecondFinger = [this] {
+    Input::Press(1, {});
+    Input::Release(1, {});
+    Step(2);
+  };
+  EXPECT_EQ(holdAtRim(tapWithSecondFinger), "v^!");
+  EXPECT_EQ(holdAtRim(Input::CancelTouches), "v^");
+  EXPECT_EQ(holdAtRim([&] { _go->Hide(); }), "v^");
+  _go->Show();
+  EXPECT_EQ(holdAtRim([&] { _root->Child("Cover")->Show(); }), "v^");
+}
+
+TEST_F(ControlsTest, AListScrollsByDragWheelAndCode) {
+  BuildScreen(R"(<node name='List' size='400 400'><ScrollView/>
+    <node name='Rows' size='400 0'><Layout kind='column' fit='height'/>
+      <node name='Go' size='400 400'><Image/><Button/></node><node name='Mid' size='400 2000'/>
+    </node></node>)");
+  const auto list = _root->Child<ScrollView>("List");
+  float reported = -1;
+  list->Changed().Add(list.Get(), [&](float position) { reported = position; });
+  EXPECT_EQ(Tap({0, 0}), "v^!");
+
+  EXPECT_EQ(Drag({0, -1}, {0, 1}), "v^");
+  EXPECT_NEAR(reported, 0.9f, 0.015);
+  RunFor(2);
+  EXPECT_LT(reported, 0.8f);
+  EXPECT_EQ(Tap(_go->GetNode()->WorldPosition()), "");
+
+  list->SetNormalisedPosition(1);
+  EXPECT_EQ(reported, 1);
+  Drag({0, 1}, {0, -1});
+  EXPECT_GT(reported, 1);
+  RunFor(1);
+  EXPECT_EQ(reported, 1);
+
+  Input::TurnWheel({}, -2);
+  RunFor(2);
+  EXPECT_NEAR(reported, 0.8f, 0.005);
+  list->ScrollTo(_root->Child("Mid"));
+  EXPECT_NEAR(_root->Child("Mid")->WorldPosition().y, 0, 1e-3);
+}
+
+TEST_F(ControlsTest, ASliderFollowsTheFingerBeyondItsBox) {
+  BuildScreen(R"(<node name='Go'><Button/></node>
+    <node name='Volume' size='400 50'><Image/><Slider knob='Knob'/><node name='Knob'/></node>)");
+  const auto slider = _root->Child<Slider>("Volume");
+  int changes = 0;
+  slider->Changed().Add(slider.Get(), [&] { ++changes; });
+  slider->SetValue(0.5f);
+  slider->SetValue(0.5f);
+  EXPECT_EQ(changes, 1);
+  Drag({0, 0}, {1, 3});
+  EXPECT_NEAR(slider->Value(), 0.75f, 1e-4);
+  EXPECT_NEAR(_root->Child("Knob")->Position().x, 100, 0.01);
+}
+
+TEST_F(ControlsTest, AFieldFiltersWhatIsTypedAndEndsOnceBeforeTheClick) {
+  WriteFonts();
+  BuildScreen(R"(<node name='Go' at='0 -300' size='200'><Image/><Button/></node>
+    <node name='Name' size='600 100'><Image/><TextField limit='5' allow='alphanumeric'/>
+      <node name='Text' size='600 100'><Text/></node><node name='Placeholder'/></node>)");
+  const auto field = _root->Child<TextField>("Name");
+  field->EditEnded().Add(field.Get(), [this](const std::string& text) { _log += text; });
+  Tap({0, 0});
+  Input::Type("Pé o<p>corn");
+  Input::PressKey(Key::Left);
+  Input::PressKey(Key::Backspace);
+  Input::Type("1");
+  EXPECT_EQ(Tap({0, -3}), "Pop1ov^!");
+  Input::PressKey(Key::Backspace);
+  EXPECT_EQ(Tap({0, -3}), "v^!");
+  EXPECT_EQ(field->Child<Text>("Text")->GetText(), "Pop1o");
+  EXPECT_FALSE(field->Child("Placeholder")->IsShown());
+}
+
+}  // namespace
+}  // namespace brisquel
