@@ -26,6 +26,7 @@ std::vector<Bundle> FindBundles(const Options& options, const fs::path& kit) {
   };
   add(kKit, kit, kShipped);
   add("scenes", options.source / "scenes", kShipped);
+  add("text", options.source / "text", kShipped);
   for (const fs::path& folder : Entries(options.source / "builtin")) add(folder.filename(), folder, kShipped);
   for (const fs::path& folder : Entries(options.source / "bundles")) add(folder.filename(), folder, kDownloaded);
   return bundles;

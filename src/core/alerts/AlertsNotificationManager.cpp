@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "core/account/PlayerAuthenticationManager.h"
 #include "core/save/GameSaveManager.h"
+#include "data/save/Lunchboxes.h"
+#include "data/save/SaveKeys.h"
 
 namespace brisquel {
 namespace {
 
 constexpr char kBadgesKey[] = "notification";
-constexpr int kDefaultLunchboxSlots = 3;
+constexpr char kDriller[] = "BUDR1";
 constexpr int kLastDrillerStep = 6;
 
 Json Badges() {
@@ -84,16 +84,15 @@ bool AlertsNotificationManager::CheckNotificationGroup(std::string_view groupCod
 }
 
 bool AlertsNotificationManager::CheckLunchboxesNotification() {
-  const int slots = GameSaveManager::LoadValueFromFile("status.lunchboxSlots", kDefaultLunchboxSlots);
-  for (int slot = 1; slot <= slots; ++slot) {
-    if (HasCome(fmt::format("lunchboxes.{}.unlockDate", slot))) return true;
+  for (int slot = 1; slot <= save::LunchboxSlots(); ++slot) {
+    if (save::LunchboxIn(slot).IsReady()) return true;
   }
   return false;
 }
 
 bool AlertsNotificationManager::CheckSupplyDrillers() {
-  return GameSaveManager::LoadValueFromFile("supply.timedBundles.step.BUDR1", 1) <= kLastDrillerStep &&
-         HasCome("supply.timedBundles.claimableDate.BUDR1");
+  return GameSaveManager::LoadValueFromFile(keys::kTimedBundleStep(kDriller), 1) <= kLastDrillerStep &&
+         HasCome(keys::kTimedBundleClaimableDate(kDriller));
 }
 
 bool AlertsNotificationManager::CheckGuestAccount() {

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "rules/Worlds.h"
+
 namespace brisquel::server {
 
-inline constexpr int kWorlds = 3;
-inline constexpr int kDifficulties = 3;
-inline constexpr int kLevelsPerWorld = 24;
+using rules::DifficultyCode;
+using rules::kDifficulties;
+using rules::kLevelsPerWorld;
+using rules::kWorlds;
 
 struct LevelId {
   int world = 1;       // 1 to 3
@@ -19,11 +22,6 @@ struct LevelId {
 
   bool operator==(const LevelId&) const = default;
 };
-
-// "D0" to "D2".
-inline std::string DifficultyCode(int difficulty) {
-  return "D" + std::to_string(difficulty);
-}
 
 struct LevelScore {
   int stars = 0;

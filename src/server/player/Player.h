@@ -1,11 +1,14 @@
 #pragma once
 
+#include "rules/Counters.h"
 #include "server/data/Tables.h"
-#include "server/player/Counters.h"
 #include "server/player/PlayerId.h"
 #include "server/player/PlayerState.h"
 
 namespace brisquel::server {
+
+namespace daily = rules::daily;
+namespace ladder = rules::ladder;
 
 // A player's state at one moment, with the changes that many endpoints share.
 // An unknown code, a short balance or a step out of order refuses the request.

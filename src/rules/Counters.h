@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "server/player/AdventureState.h"
+#include "rules/Worlds.h"
 
-namespace brisquel::server {
+namespace brisquel::rules {
 
 // What a player may do only so often a day. The table "dailies" says how often.
 namespace daily {
@@ -30,4 +30,4 @@ inline std::string ActGifts(int world, int difficulty) {
 }
 }  // namespace ladder
 
-}  // namespace brisquel::server
+}  // namespace brisquel::rules

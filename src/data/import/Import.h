@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
+
+namespace brisquel {
+
+// A table or a bundle, with the version to store once it is safely on disk.
+struct ImportEntry {
+  std::string name;
+  int version = 0;
+};
+
+// Ends one step of an update.
+using ImportCallback = std::function<void(bool succeeded)>;
+
+// Where a step shows how far it is. Nothing is shown unless both exist.
+struct ImportProgress {
+  void Show(size_t done, size_t total) const;
+
+  Handle<Image> downloadBar;
+  Handle<Text> downloadProgressText;
+};
+
+}  // namespace brisquel
