@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace brisquel {
+
+// Says what went wrong, and what was on the screen.
+class DriveFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Plays whatever runs on the engine as a person would: by what is on the screen, through the real input path.
+// A name is that of an active node; "A/B" is a B somewhere below an A, and "(Clone)" may be left out.
+// Points are in canvas units. Every call throws DriveFailure when it cannot be done, and so does any frame in which
+// an error is raised or a text overflows its box.
+class Pilot {
+ public:
+  // Waits give up after this many seconds of the game's real time.
+  static constexpr float kPatience = 20;
+
+  virtual ~Pilot() = default;
+
+  // Waits until the node is uncovered, on the screen and interactable, then taps it.
+  void Tap(std::string_view name);
+  void TapAt(Vec2 point);
+  // Keeps the finger down until Release.
+  void Press(std::string_view name);
+  void Release();
+  void Drag(Vec2 from, Vec2 to);
+  // Turns the wheel over the node's scroll view until the node is in the middle of it, or as near as can be.
+  void ScrollTo(std::string_view name);
+  void Type(std::string_view text);
+
+  void Step();
+  void Run(float seconds);
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience = kPatience);
+  // For a node or a scene of that name.
+  void WaitFor(std::string_view name, float patience = kPatience);
+  void WaitUntilGone(std::string_view name, float patience = kPatience);
+  // For a label that contains the text.
+  void WaitForText(std::string_view text, float patience = kPatience);
+
+  std::vector<Handle<Node>> FindAll(std::string_view name) const;
+  // Waits for it; of several, the last in the tree.
+  Handle<Node> Find(std::string_view name);
+  bool IsShown(std::string_view name) const { return !FindAll(name).empty(); }
+  bool CanTap(std::string_view name) const;
+  // Of the node's label, or the first one below it.
+  std::string TextOf(std::string_view name);
+  bool ShowsText(std::string_view text) const;
+  // The active nodes with their texts, indented.
+  std::string Tree() const;
+
+  // Lets errors pass while the action runs, and gives their messages.
+  std::vector<std::string> ErrorsDuring(const std::function<void()>& action);
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+ protected:
+  virtual void AdvanceFrame() = 0;
+  // Call for each new engine.
+  void WatchLog();
+
+ private:
+  Vec2 WaitForTapPoint(std::string_view name);
+  void CheckTexts() const;
+
+  std::vector<std::string> _errors;
+  bool _errorsAllowed = false;
+  Vec2 _finger{};
+};
+
+}  // namespace brisquel
