@@ -1,0 +1,22 @@
+#include <CLI/CLI.hpp>
+
+#include "checker/ContentCheck.h"
+#include "engine/RunLoop.h"
+#include "engine/base/Shared.h"
+#include "engine/render/window/Window.h"
+#include "engine/scene/Scenes.h"
+#include "gallery/Gallery.h"
+
+int main(int argc, char** argv) {
+  using namespace brisquel;
+  CLI::App app("Shows every widget of the kit.");
+  const auto* check = app.add_flag("--check", "Only check the gallery's content");
+  CLI11_PARSE(app, argc, argv);
+  if (*check) return CheckContent(Gallery::PackedContent(), Gallery::Register);
+
+  Engine engine({.shippedBundleFolders = {Gallery::PackedContent() / "shipped"}});
+  Gallery::Register(Shared<ComponentRegistry>());
+  Window window({.title = "Kit gallery"});
+  Scenes::Load("Gallery");
+  RunLoop(engine, window);
+}
