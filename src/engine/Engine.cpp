@@ -25,6 +25,8 @@ struct EngineState {
 
 }  // namespace
 
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
 Engine::Engine(const EngineOptions& options) {
   Shared<EngineState>().dataFolder = options.dataFolder;
   Clock::SetSource(options.clock);

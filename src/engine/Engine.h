@@ -9,6 +9,9 @@
 
 namespace brisquel {
 
+// Where the running program is, and the build has put its content.
+std::filesystem::path ProgramFolder();
+
 struct EngineOptions {
   // Where saves, preferences, logs and downloads live.
   std::filesystem::path dataFolder;

@@ -57,7 +57,7 @@ void Pilot::Fail(std::string_view problem) const {
 
 void Pilot::WatchLog() {
   Log::Listen([this](const LogEntry& entry) {
-    if (entry.level == LogLevel::Exception) _errors.push_back(entry.message + '\n' + entry.stack);
+    if (entry.level == LogLevel::Exception) NoteError(entry.message + '\n' + entry.stack);
   });
 }
 

@@ -67,6 +67,7 @@ class Pilot {
   virtual void AdvanceFrame() = 0;
   // Call for each new engine.
   void WatchLog();
+  void NoteError(std::string message) { _errors.push_back(std::move(message)); }
 
  private:
   Vec2 WaitForTapPoint(std::string_view name);

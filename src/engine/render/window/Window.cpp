@@ -100,6 +100,10 @@ Affine Window::WorldToPixels() const {
 void Window::Draw() {
   _painter->BeginFrame();
   PaintScene(GetPainter());
+  SubmitLastMesh();
+}
+
+void Window::SubmitLastMesh() {
   SDL_SetRenderDrawColor(_renderer.get(), kNight.r, kNight.g, kNight.b, kNight.a);
   SDL_RenderClear(_renderer.get());
   LastMesh().Submit(_renderer.get());
@@ -107,6 +111,12 @@ void Window::Draw() {
 
 void Window::Present() {
   SDL_RenderPresent(_renderer.get());
+}
+
+void Window::Finish() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 Bitmap Window::TakePicture() {

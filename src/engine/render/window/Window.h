@@ -47,12 +47,15 @@ class Window {
   // Hands the scene to the renderer; Present has it carried out and shown.
   void Draw();
   void Present();
+  // Waits until all that was handed over has been carried out, for timing it.
+  void Finish();
   // These draw the scene anew.
   Bitmap TakePicture();
   void SavePicture(const std::filesystem::path& png);
 
   // What the last Draw submitted. Its textures are good until the next.
   const Mesh& LastMesh() const;
+  void SubmitLastMesh();
   SDL_Renderer* Renderer() const { return _renderer.get(); }
   Painter& GetPainter();
 

@@ -1,0 +1,56 @@
+#include "app/Installation.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Error.h"
+#include "engine/base/Json.h"
+#include "platform/desktop/LocalIssuer.h"
+
+namespace brisquel {
+namespace {
+
+// The audience of local accounts' tokens, unless the settings name another.
+constexpr std::string_view kLocalAudience = "local";
+
+}  // namespace
+
+Settings ReadSettings(const std::filesystem::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  const auto json = Json::TryParse(text.str());
+  if (!json || !json->IsObject()) throw Error("cannot read the settings in {}", file.string());
+
+  const auto read = [&json](std::string_view name) { return json->Find(name).value_or(Json()).Text(); };
+  Settings settings{.backendUrl = read("backendUrl"),
+                    .mediaUrl = read("mediaUrl"),
+                    .cipherKey = read("cipherKey"),
+                    .pinnedKey = read("pinnedKey"),
+                    .webClientId = read("webClientId"),
+                    .storePage = read("storePage")};
+  for (const auto& [name, address] : json->Find("links").value_or(Json::Object()).Members()) {
+    settings.links[name] = address.Text();
+  }
+  const bool isComplete = !settings.mediaUrl.empty() && !settings.cipherKey.empty() && !settings.pinnedKey.empty();
+  if (!settings.backendUrl.empty() && !isComplete) {
+    throw Error("{}: a backendUrl needs mediaUrl, cipherKey and pinnedKey too", file.string());
+  }
+  return settings;
+}
+
+std::unique_ptr<server::Server> StartLocalServer(const std::filesystem::path& gameDataFolder,
+                                                 server::ServerOptions options, Settings& settings) {
+  if (settings.webClientId.empty()) settings.webClientId = kLocalAudience;
+  options.dataFolder = gameDataFolder / "Server";
+  options.issuerPublicKeyPem = LocalIssuer(gameDataFolder).PublicKeyPem();
+  options.audience = settings.webClientId;
+
+  auto local = std::make_unique<server::Server>(std::move(options));
+  settings.backendUrl = local->Settings().backendUrl;
+  settings.mediaUrl = local->Settings().mediaUrl;
+  settings.cipherKey = local->Settings().cipherKey;
+  settings.pinnedKey = local->Settings().pinnedKey;
+  return local;
+}
+
+}  // namespace brisquel

@@ -1,0 +1,7 @@
+#include "driver/Driver.h"
+
+namespace brisquel {
+
+void Driver::GoHome() { WaitFor("MainMenu"); }
+
+}  // namespace brisquel

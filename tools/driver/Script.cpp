@@ -1,0 +1,92 @@
+#include "driver/Script.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+
+namespace brisquel {
+namespace {
+
+// What follows the verb.
+struct Arguments {
+  std::string_view text;
+
+  std::string_view Word(size_t index) const {
+    const auto words = Words(text);
+    if (index >= words.size()) throw Error("an argument is missing");
+    return words[index];
+  }
+  std::string_view AfterFirstWord() const { return Trim(text.substr(Word(0).size())); }
+  Vec2 Point(size_t index) const { return {ParseFloat(Word(index)), ParseFloat(Word(index + 1))}; }
+};
+
+struct Verb {
+  std::string_view name;
+  std::string_view usage;
+  void (*run)(Driver&, Arguments);
+};
+
+void Expect(Driver& driver, Arguments given) {
+  const std::string value = driver.Get(given.Word(0));
+  if (value != given.AfterFirstWord()) driver.Fail(fmt::format("{} is \"{}\"", given.Word(0), value));
+}
+
+void Shot(Driver& driver, Arguments given) {
+  if (given.AfterFirstWord().empty()) return driver.Shot(given.Word(0));
+  driver.Shot(given.Word(0), given.Point(1));
+}
+
+void AdvanceClock(Driver& driver, Arguments given) {
+  driver.AdvanceClock(std::chrono::seconds(ParseLong(given.text.substr(given.text.starts_with('+')))));
+}
+
+constexpr Verb kVerbs[] = {
+    {"tap", "NAME, or A/B", [](Driver& driver, Arguments given) { driver.Tap(given.text); }},
+    {"tap-at", "X Y", [](Driver& driver, Arguments given) { driver.TapAt(given.Point(0)); }},
+    {"press", "NAME", [](Driver& driver, Arguments given) { driver.Press(given.text); }},
+    {"release", "", [](Driver& driver, Arguments) { driver.Release(); }},
+    {"drag", "X Y X Y", [](Driver& driver, Arguments given) { driver.Drag(given.Point(0), given.Point(2)); }},
+    {"scroll-to", "NAME", [](Driver& driver, Arguments given) { driver.ScrollTo(given.text); }},
+    {"type", "TEXT", [](Driver& driver, Arguments given) { driver.Type(given.text); }},
+    {"wait", "NAME of a node or scene", [](Driver& driver, Arguments given) { driver.WaitFor(given.text); }},
+    {"run", "SECONDS", [](Driver& driver, Arguments given) { driver.Run(ParseFloat(given.text)); }},
+    {"scene", "NAME", [](Driver& driver, Arguments given) { driver.GoToScene(given.text); }},
+    {"clock", "+SECONDS", AdvanceClock},
+    {"restart", "", [](Driver& driver, Arguments) { driver.Restart(); }},
+    {"relaunch", "(a restart that stops at the first frame)", [](Driver& driver, Arguments) { driver.Relaunch(); }},
+    {"get", "KEY", [](Driver& driver, Arguments given) { fmt::print("{}\n", driver.Get(given.text)); }},
+    {"set", "KEY VALUE", [](Driver& driver, Arguments given) { driver.Set(given.Word(0), given.AfterFirstWord()); }},
+    {"expect", "KEY VALUE", Expect},
+    {"tree", "", [](Driver& driver, Arguments) { fmt::print("{}", driver.Tree()); }},
+    {"shot", "FILE.png [WIDTH HEIGHT]", Shot},
+};
+
+void RunLine(Driver& driver, std::string_view line) {
+  const Arguments whole{line};
+  const Verb* verb = std::ranges::find(kVerbs, whole.Word(0), &Verb::name);
+  if (verb == std::end(kVerbs)) throw Error("unknown verb");
+  verb->run(driver, {whole.AfterFirstWord()});
+}
+
+}  // namespace
+
+void RunScript(Driver& driver, std::istream& script) {
+  int number = 0;
+  for (std::string text; std::getline(script, text);) {
+    ++number;
+    const std::string_view line = Trim(text);
+    if (line.empty() || line.starts_with('#')) continue;
+    try {
+      RunLine(driver, line);
+    } catch (const std::exception& error) {
+      throw DriveFailure(fmt::format("line {} ({}): {}", number, line, error.what()));
+    }
+  }
+}
+
+std::string DescribeVerbs() {
+  std::string text = "Verbs (points are canvas units from the middle, y upwards):\n";
+  for (const Verb& verb : kVerbs) text += fmt::format("  {} {}\n", verb.name, verb.usage);
+  return text;
+}
+
+}  // namespace brisquel
