@@ -28,6 +28,8 @@ Game::Game(const GameOptions& options)
   Scenes::Load(kFirstScene);
 }
 
-std::filesystem::path Game::PackedContent() { return ProgramFolder() / "content"; }
+std::filesystem::path Game::PackedContent() {
+  return ProgramFolder() / "content";
+}
 
 }  // namespace brisquel

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
-    brisquel::Play(dataFolder.empty() ? brisquel::DefaultDataFolder() : std::filesystem::absolute(dataFolder), settingsFile);
+    brisquel::Play(dataFolder.empty() ? brisquel::DefaultDataFolder() : std::filesystem::absolute(dataFolder),
+                   settingsFile);
   } catch (const std::exception& error) {
     fmt::print(stderr, "brisquel: {}\n", error.what());
     return EXIT_FAILURE;

@@ -25,7 +25,9 @@ struct EngineState {
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+std::filesystem::path ProgramFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 Engine::Engine(const EngineOptions& options) {
   Shared<EngineState>().dataFolder = options.dataFolder;

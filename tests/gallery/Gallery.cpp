@@ -27,9 +27,13 @@ void Gallery::Register(ComponentRegistry& registry) {
   registry.Add<Gallery>().Call("Celebrate", &Gallery::Celebrate).Call("Quit", &Gallery::Quit);
 }
 
-std::filesystem::path Gallery::PackedContent() { return ProgramFolder() / "gallery-content"; }
+std::filesystem::path Gallery::PackedContent() {
+  return ProgramFolder() / "gallery-content";
+}
 
-void Gallery::Awake() { StartRoutine(ThrowPops()); }
+void Gallery::Awake() {
+  StartRoutine(ThrowPops());
+}
 
 void Gallery::Update() {
   if (Input::TouchCount() == 0 || Input::GetTouch(0).phase != TouchPhase::Began) return;

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/Journey.h"
 #include "driver/Script.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
-#include "driver/Journey.h"
 
 namespace brisquel {
 namespace {

@@ -25,7 +25,9 @@ void Report(std::string_view figure, double value, std::string_view bound, doubl
 
 }  // namespace
 
-Benchmark::Benchmark(std::string name, std::function<void()> run) { Benchmarks()[std::move(name)] = std::move(run); }
+Benchmark::Benchmark(std::string name, std::function<void()> run) {
+  Benchmarks()[std::move(name)] = std::move(run);
+}
 
 bool RunBenchmarks(std::string_view filter) {
   for (const auto& [name, run] : Benchmarks()) {

@@ -23,6 +23,8 @@ double Milliseconds(const std::function<void()>& action);
 // The time of each of that many calls.
 std::vector<double> Sample(int count, const std::function<void()>& action);
 double Percentile(std::vector<double> samples, double percent);
-inline double Median(std::vector<double> samples) { return Percentile(std::move(samples), 50); }
+inline double Median(std::vector<double> samples) {
+  return Percentile(std::move(samples), 50);
+}
 
 }  // namespace brisquel

@@ -1,7 +1,7 @@
 #include "checker/ContentCheck.h"
 
 #include "engine/Engine.h"
-#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/DataFile.h"
 #include "engine/base/Shared.h"
@@ -18,9 +18,14 @@ bool LoadAs(const Props& entry) {
   return true;
 }
 
+void CheckAnimators(Node& node) {
+  if (const auto animator = node.TryGet<Animator>()) animator->RequireTargets();
+  for (const auto& child : node.ChildList()) CheckAnimators(*child);
+}
+
 bool LoadAsNodes(const Props& entry) {
   if (entry.Tag() != "template" && entry.Tag() != "scene") return false;
-  NodeBuilder::Build(entry, NodeBuilder::kScreenBox);
+  CheckAnimators(*NodeBuilder::Build(entry, NodeBuilder::kScreenBox));
   return true;
 }
 

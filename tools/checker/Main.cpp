@@ -2,4 +2,6 @@
 #include "app/Game.h"
 #include "checker/ContentCheck.h"
 
-int main() { return brisquel::CheckContent(brisquel::Game::PackedContent(), brisquel::RegisterGameComponents); }
+int main() {
+  return brisquel::CheckContent(brisquel::Game::PackedContent(), brisquel::RegisterGameComponents);
+}

@@ -2,6 +2,8 @@
 
 namespace brisquel {
 
-void Driver::GoHome() { WaitFor("MainMenu"); }
+void Driver::GoHome() {
+  WaitFor("MainMenu");
+}
 
 }  // namespace brisquel

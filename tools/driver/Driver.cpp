@@ -40,7 +40,9 @@ Driver::Driver(DriverOptions options)
   GoHome();
 }
 
-Driver::~Driver() { std::ofstream(DataFolder() / kCalendarFile) << UnixSeconds(); }
+Driver::~Driver() {
+  std::ofstream(DataFolder() / kCalendarFile) << UnixSeconds();
+}
 
 void Driver::StartServer() {
   server::ServerOptions options{.secretsFolder = ProgramFolder() / "test-secrets",
@@ -82,13 +84,23 @@ void Driver::GoToScene(std::string_view name) {
   WaitUntil([name] { return Scenes::Current() == name; }, name);
 }
 
-std::string Driver::Get(std::string_view key) const { return GameSaveManager::LoadValueFromFile(key, ""); }
-int Driver::GetInt(std::string_view key) const { return GameSaveManager::LoadValueFromFile(key, 0); }
-void Driver::Set(std::string_view key, std::string_view value) { GameSaveManager::SaveKeyToFileAndSync(key, value); }
+std::string Driver::Get(std::string_view key) const {
+  return GameSaveManager::LoadValueFromFile(key, "");
+}
+int Driver::GetInt(std::string_view key) const {
+  return GameSaveManager::LoadValueFromFile(key, 0);
+}
+void Driver::Set(std::string_view key, std::string_view value) {
+  GameSaveManager::SaveKeyToFileAndSync(key, value);
+}
 
-void Driver::EditPlayer(const std::function<void(server::Player&)>& edit) { _server->EditPlayer(Get(kGuestKey), edit); }
+void Driver::EditPlayer(const std::function<void(server::Player&)>& edit) {
+  _server->EditPlayer(Get(kGuestKey), edit);
+}
 
-void Driver::Shot(const std::filesystem::path& png, Vec2 pixels) { OpenWindow(pixels).SavePicture(png); }
+void Driver::Shot(const std::filesystem::path& png, Vec2 pixels) {
+  OpenWindow(pixels).SavePicture(png);
+}
 
 void Driver::MeasureFrames(std::vector<double>* milliseconds) {
   _frameTimes = milliseconds;
@@ -107,7 +119,9 @@ void Driver::AdvanceFrame() {
   _frameTimes->push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
-int64_t Driver::UnixSeconds() const { return _calendarOffset + _frames / kFramesPerSecond; }
+int64_t Driver::UnixSeconds() const {
+  return _calendarOffset + _frames / kFramesPerSecond;
+}
 
 Window& Driver::OpenWindow(Vec2 pixels) {
   if (_window && _window->PixelSize() != pixels) _window.reset();

@@ -10,7 +10,9 @@ namespace {
 // Texts change far more slowly than frames pass.
 constexpr int kFramesBetweenTextChecks = 5;
 
-int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
+int FramesIn(float seconds) {
+  return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
 
 }  // namespace
 

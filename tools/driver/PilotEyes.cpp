@@ -17,7 +17,9 @@ void VisitActive(const Node& parent, const std::function<void(Node&, int depth)>
   }
 }
 
-void VisitScreen(const std::function<void(Node&, int depth)>& visit) { VisitActive(Shared<Stage>().Root(), visit); }
+void VisitScreen(const std::function<void(Node&, int depth)>& visit) {
+  VisitActive(Shared<Stage>().Root(), visit);
+}
 
 bool IsCalled(const Node& node, std::string_view name) {
   return node.Name().starts_with(name) && (node.Name() == name || node.Name().substr(name.size()) == "(Clone)");
@@ -38,7 +40,9 @@ bool HasText(Node& node) {
 }
 
 // Decoration would bury what a reader of the tree looks for.
-bool IsWorthListing(Node& node) { return HasText(node) || node.TryGet<Button>() || node.ChildCount() > 0; }
+bool IsWorthListing(Node& node) {
+  return HasText(node) || node.TryGet<Button>() || node.ChildCount() > 0;
+}
 
 }  // namespace
 

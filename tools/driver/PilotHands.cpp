@@ -18,8 +18,12 @@ constexpr float kStandingStill = 0.1f;
 // Tried in turn, as shares of the node's box: a backdrop is usually covered in the middle.
 constexpr Vec2 kAims[] = {{0.5f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.05f, 0.05f}};
 
-Vec2 ToWorld(Vec2 canvasPoint) { return canvasPoint / kCanvasUnitsPerWorldUnit; }
-Vec2 WorldCentre(const Node& node) { return node.ToWorld().Point(node.Box().Centre()); }
+Vec2 ToWorld(Vec2 canvasPoint) {
+  return canvasPoint / kCanvasUnitsPerWorldUnit;
+}
+Vec2 WorldCentre(const Node& node) {
+  return node.ToWorld().Point(node.Box().Centre());
+}
 
 bool Reaches(Node& target, Vec2 point) {
   const Handle<Graphic> topmost = DrawOrder::TopmostAt(point);
@@ -42,7 +46,9 @@ std::optional<Vec2> TapPoint(const std::vector<Handle<Node>>& candidates) {
 
 }  // namespace
 
-bool Pilot::CanTap(std::string_view name) const { return TapPoint(FindAll(name)).has_value(); }
+bool Pilot::CanTap(std::string_view name) const {
+  return TapPoint(FindAll(name)).has_value();
+}
 
 // Like a person, it lets a panel arrive before it aims.
 Vec2 Pilot::WaitForTapPoint(std::string_view name) {
