@@ -10,9 +10,10 @@
 int main(int argc, char** argv) {
   using namespace brisquel;
   CLI::App app("Shows every widget of the kit.");
-  const auto* check = app.add_flag("--check", "Only check the gallery's content");
+  bool check = false;
+  app.add_flag("--check", check, "Only check the gallery's content");
   CLI11_PARSE(app, argc, argv);
-  if (*check) return CheckContent(Gallery::PackedContent(), Gallery::Register);
+  if (check) return CheckContent(Gallery::PackedContent(), Gallery::Register);
 
   Engine engine({.shippedBundleFolders = {Gallery::PackedContent() / "shipped"}});
   Gallery::Register(Shared<ComponentRegistry>());

@@ -6,6 +6,7 @@
 #include "core/game/GameManagerScript.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
+#include "engine/base/Shared.h"
 #include "engine/render/window/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Disk.h"
