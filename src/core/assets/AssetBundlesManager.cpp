@@ -1,6 +1,14 @@
 #include "core/assets/AssetBundlesManager.h"
 
+#include "engine/assets/Archive.h"
+#include "engine/render/Screen.h"
+
 namespace brisquel {
+namespace {
+
+constexpr int kTemplatesPerFrame = 4;
+
+}  // namespace
 
 Sprite AssetBundlesManager::GetSprite(std::string_view bundleKey, std::string_view assetKey) {
   return GetAsset<Sprite>(bundleKey, assetKey);
@@ -20,7 +28,13 @@ void AssetBundlesManager::LoadAssetBundle(std::string_view bundleKey) {
 Routine AssetBundlesManager::LoadAssetBundleAsync(std::string bundleKey) {
   if (Assets::IsLoaded(bundleKey)) co_return;
   LoadAssetBundle(bundleKey);
-  co_await NextFrame();
+  const std::vector<Props> entries = Assets::Load(bundleKey).Entries();
+  int warmed = 0;
+  for (const Props& entry : entries) {
+    if (entry.Tag() != Template::kAssetKind) continue;
+    if (warmed++ % kTemplatesPerFrame == 0) co_await NextFrame();
+    Screen::Warm(Template(entry));
+  }
 }
 
 void AssetBundlesManager::UnloadAssetBundles() {

@@ -26,7 +26,7 @@ class AssetBundlesManager {
                                   const Handle<Node>& parent = {}, std::optional<Vec2> position = {});
 
   static void LoadAssetBundle(std::string_view bundleKey);
-  // To co_await. Loads the bundle and leaves a frame for its decoding to begin; over at once when it is loaded.
+  // To co_await. Spreads the decoding of its templates' pictures over frames; over at once when it is loaded.
   static Routine LoadAssetBundleAsync(std::string bundleKey);
   // What was taken from them stays usable. Bundles that ship with the game stay loaded.
   static void UnloadAssetBundles();

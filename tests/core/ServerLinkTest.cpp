@@ -1,0 +1,126 @@
+#include <deque>
+#include <mutex>
+
+#include "core/CoreTest.h"
+#include "core/link/NetworkManager.h"
+#include "core/save/GameSaveManager.h"
+#include "engine/base/Shared.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "rules/wire/PayloadCipher.h"
+#include "server/auth/Certificate.h"
+#include "server/auth/Secrets.h"
+#include "server/http/Listener.h"
+#include "support/TestServerOptions.h"
+
+namespace brisquel {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+constexpr char kPath[] = "/api/any/thing.php?pValue=";
+constexpr char kKey[] = "0123456789abcdef";
+const server::Response kExpired{400, "no#@#003"};
+const server::Response kSignedIn{200, "ok#@#new-jwt#@#N"};
+
+// Against a backend that gives the replies it was told to, so that the wire can be checked.
+class ServerLinkTest : public CoreTest {
+ protected:
+  ServerLinkTest() {
+    Boot({.backendUrl = fmt::format("https://127.0.0.1:{}", _backend.Port()),
+          .cipherKey = kKey,
+          .pinnedKey = _certificate.Pin()});
+    NetworkManager::SaveJwt("jwt");
+    GameSaveManager::SaveKeyToFile("user.guestID", "guest");
+  }
+
+  server::Response Answer(std::string_view payload) {
+    const std::scoped_lock lock(_mutex);
+    _payloads.emplace_back(payload);
+    if (_script.empty()) return {};
+    const server::Response next = _script.front();
+    _script.pop_front();
+    return next;
+  }
+  std::string Enciphered(std::string_view text) const { return rules::PayloadCipher(kKey).Encrypt(text); }
+  ReplyCallback Note(const std::string& kind) {
+    return [=, this](const Reply& reply) { _calls.push_back(kind + " " + reply[2]); };
+  }
+
+  std::mutex _mutex;
+  std::deque<server::Response> _script;
+  std::vector<std::string> _payloads;
+  std::vector<std::string> _calls;
+  server::Certificate _certificate{server::LoadSecrets(TestServerOptions({}).secretsFolder).certificatePem};
+  server::Listener _backend{"127.0.0.1", 0, &_certificate, [this](auto, auto payload) { return Answer(payload); }};
+};
+
+TEST_F(ServerLinkTest, SendsEachFormAndLogsNoPayload) {
+  std::vector<std::string> lines;
+  Log::Listen([&](const LogEntry& entry) { lines.push_back(entry.message); });
+  _script = {{}, {}, {}, kExpired, kSignedIn};
+  NetworkManager::ServerRequest(kPath, {}, {});
+  NetworkManager::ServerRequest(kPath, {"é", -3, Json::Array({1})}, {});
+  NetworkManager::ImportTable(kPath, "", {}, false);
+  NetworkManager::ServerRequestUTF8(kPath, "Zoé + 1&", {});
+  Step();
+  EXPECT_THAT(_payloads, ElementsAre(Enciphered("jwt"), Enciphered("jwt#@#?#@#-3#@#[1]"), Enciphered("jwt#@#"),
+                                     Enciphered("jwt") + "%#%Zoé + 1&", Enciphered("guest#@#Y"),
+                                     Enciphered("new-jwt") + "%#%Zoé + 1&"));
+  EXPECT_THAT(lines, testing::AllOf(testing::SizeIs(6), testing::Each(testing::EndsWith("?pValue="))));
+}
+
+TEST_F(ServerLinkTest, EachKindOfReplyHasItsOutcome) {
+  const struct {
+    std::deque<server::Response> replies;
+    bool hasFailureCallback;
+    std::string outcome;
+  } cases[] = {
+      {{{200, " \na#@##@#c\r\n"}}, false, "success c"},
+      {{{200, "too#@#short"}}, false, "Exception occurred"},
+      {{{201, "a#@#b#@#c"}}, false, ""},
+      {{{400, "no#@#002"}}, false, "A generic error has occurred"},
+      {{{500, "no#@#006#@#why"}}, true, "failure why"},
+      {{{400, "no#@#099"}}, true, ""},
+      {{{404, "Not found"}}, true, "Exception occurred"},
+      {{kExpired, kSignedIn, kExpired}, false, "A generic error has occurred"},
+      {{kExpired, kExpired}, false, "A generic error has occurred"},
+  };
+  for (const auto& [replies, hasFailureCallback, outcome] : cases) {
+    _script = replies;
+    NetworkManager::SaveJwt("jwt");
+    NetworkManager::ServerRequest(kPath, {}, Note("success"), hasFailureCallback ? Note("failure") : nullptr);
+    Step();
+    for (const std::string& alert : Alerts()) {
+      _calls.push_back(alert.substr(0, alert.find('\n')));
+      Tap("AlertPopupEX1/Confirm");
+    }
+    EXPECT_EQ(fmt::format("{}", fmt::join(std::exchange(_calls, {}), ", ")), outcome) << replies.front().body;
+    EXPECT_FALSE(Node::Find("ConnectingPopup(Clone)"));
+  }
+}
+
+TEST_F(ServerLinkTest, AServerWithAnotherKeyIsSentNothingEvenOnAKeptConnection) {
+  const std::string pin = std::exchange(Shared<Settings>().pinnedKey, "00");
+  NetworkManager::ServerRequest(kPath, {"new connection"}, {});
+  Shared<Settings>().pinnedKey = pin;
+  NetworkManager::ServerRequest(kPath, {"trusted"}, {});
+  Shared<Settings>().pinnedKey = ToLower(pin);
+  NetworkManager::ServerRequest(kPath, {"kept connection"}, {});
+  Step();
+  EXPECT_THAT(_payloads, ElementsAre(Enciphered("jwt#@#trusted")));
+  EXPECT_THAT(Alerts(), ElementsAre(StartsWith("Connection lost"), StartsWith("Connection lost")));
+}
+
+TEST_F(ServerLinkTest, WithNowhereToShowTheAlertItResendsAfterAPause) {
+  Scenes::Load("NoCanvas");
+  Step(2);
+  Http::SetFaults([](const std::string&) { return Http::Fault::ReplyLost; });
+  NetworkManager::ImportTable(kPath, "table", {}, false);
+  RunFor(4);
+  EXPECT_THAT(_payloads, ElementsAre(Enciphered("jwt#@#table"), Enciphered("jwt#@#table")));
+}
+
+}  // namespace
+}  // namespace brisquel

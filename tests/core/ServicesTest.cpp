@@ -1,0 +1,204 @@
+#include "core/CoreTest.h"
+#include "core/alerts/AlertPopupManager.h"
+#include "core/alerts/AlertsNotificationManager.h"
+#include "core/alerts/ConfirmAlert.h"
+#include "core/audio/MusicManager.h"
+#include "core/game/GameManagerScript.h"
+#include "core/game/StatusBar.h"
+#include "core/save/GameSaveManager.h"
+#include "engine/assets/Archive.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/render/text/Text.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/Preferences.h"
+#include "platform/Platform.h"
+
+namespace brisquel {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using Badges = AlertsNotificationManager;
+using Game = GameManagerScript;
+using Save = GameSaveManager;
+
+class ServicesTest : public CoreTest {
+ protected:
+  ServicesTest() { Boot(); }
+  std::string FileText(const std::string& name) const { return Disk().Read(_folder.Path() / name).value_or(""); }
+};
+
+struct NotingBar : StatusBar {
+  void Reload(bool forceItemReload) override { reloads.push_back(forceItemReload); }
+  void LoadNotification() override {}
+  void ReloadPlayerName() override {}
+  void ReloadProfileAvatar(const std::string&) override {}
+  Handle<Node> OpenInventoryButton() const override { return {}; }
+
+  std::vector<bool> reloads;
+};
+
+TEST_F(ServicesTest, OnlyASyncOfItsOwnStoreKeepsAChange) {
+  Save::SaveKeyToFile("kept", -12);
+  Save::SaveKeyToFileAndSync("word", "twelve");
+  Save::SaveKeyToFile("lost", 1);
+  Save::SaveDialogue("line", "Hello");
+  Save::SyncDialogues();
+  Save::SaveAssetBundleVersion("pops", 7, true);
+  Save::Open();
+  EXPECT_TRUE(Save::HasKey("lost"));
+
+  Boot();
+  EXPECT_EQ(Save::LoadValueFromFile("kept", ""), "-12");
+  EXPECT_EQ(Save::LoadValueFromFile("lost", 5), 5);
+  EXPECT_EQ(Save::LoadDialogue("line"), "Hello");
+  EXPECT_EQ(Save::LoadAssetBundleVersion("pops", 0), 7);
+  EXPECT_THROW(Save::LoadValueFromFile("word", 0), Error);
+  EXPECT_THROW(Save::LoadValueFromFile("lost"), Error);
+}
+
+TEST_F(ServicesTest, FormatsNumbersAndFindsTheNextReset) {
+  const std::pair<int, const char*> numbers[] = {{0, "0"}, {-999, "-999"}, {-1500, "-1.500"}, {12000034, "12.000.034"}};
+  for (const auto& [number, text] : numbers) EXPECT_EQ(Game::NumericFormat(number), text);
+  EXPECT_EQ(FormatDate(Game::GetNextDateChange()), "2027-01-16 07:00:01");
+}
+
+TEST_F(ServicesTest, BadgesAreSavedAtOnce) {
+  Badges::AddNotification("plain");
+  Badges::AddNotification("mailbox", "M1");
+  Badges::AddNotification("mailbox", "M2");
+  Badges::RemoveNotification("mailbox", "M1");
+  Badges::AddNotification("currency", "C07");
+  Badges::RemoveNotificationGroup("currency");
+  Badges::RemoveNotification("absent", "M1");
+
+  Boot();
+  EXPECT_EQ(Save::LoadValueFromFile("notification"), R"({"plain":1,"mailbox":{"M2":1},"currency":{}})");
+  EXPECT_TRUE(Badges::CheckNotification("plain") && Badges::CheckNotification("mailbox", "M2"));
+  EXPECT_TRUE(Badges::CheckNotificationGroup("mailbox"));
+  EXPECT_FALSE(Badges::CheckNotificationGroup("currency") || Badges::CheckNotification("mailbox", "M1"));
+}
+
+TEST_F(ServicesTest, TimedBadgesComeOnAtTheirDate) {
+  Save::SaveDate("lunchboxes.2.unlockDate", FromUnixSeconds(_now + 1));
+  Save::SaveDate("supply.timedBundles.claimableDate.BUDR1", FromUnixSeconds(_now + 1));
+  EXPECT_FALSE(Badges::CheckLunchboxesNotification() || Badges::CheckSupplyDrillers());
+  ++_now;
+  EXPECT_TRUE(Badges::CheckLunchboxesNotification() && Badges::CheckSupplyDrillers());
+  Save::SaveKeyToFile("supply.timedBundles.step.BUDR1", 7);
+  EXPECT_FALSE(Badges::CheckSupplyDrillers());
+}
+
+TEST_F(ServicesTest, OnlyAGainedItemRaisesABadge) {
+  Save::SaveKeyToFile("info.currency",
+                      R"({"C01":{"type":"0"},"C07":{"type":"1"},"C08":{"type":"1"},"LB1":{"type":"3"}})");
+  const auto bar = Node::Create("PlayerStatusBar")->Add<NotingBar>();
+  for (const auto& [code, value] : {std::pair{"C01", 80}, {"C01", -50}, {"C07", 1}, {"C08", -1}, {"LB1", 1}}) {
+    Game::UpdateCurrency(code, value);
+  }
+  EXPECT_EQ(Game::GetCurrency("C01"), 30);
+  EXPECT_EQ(Save::LoadValueFromFile("notification"), R"({"currency":{"C07":1,"LB1":1}})");
+  EXPECT_THAT(bar->reloads, ElementsAre(false, false, false, false, true));
+}
+
+TEST_F(ServicesTest, AnAvatarAddsItsBonusOnce) {
+  Save::SaveKeyToFile("player.avatars", "{}");
+  Save::SaveKeyToFile("player.increment", R"({"C02":"4","XP":"0"})");
+  Save::SaveKeyToFile("info.avatars", R"({"A2":{"C02":"6","XP":"1"},"A3":{"C02":"50"}})");
+  Game::AddProfileAvatar("A2");
+  Game::AddProfileAvatar("A2");
+  EXPECT_THROW(Game::AddProfileAvatar("A3"), Error);
+  EXPECT_EQ(Save::LoadValueFromFile("player.avatars"), R"({"A2":"N"})");
+  EXPECT_EQ(Game::GetIncrementedValue("C02", 25), 28);
+  EXPECT_EQ(Game::GetIncrementedValue("C02", 15), 16);
+  EXPECT_EQ(Game::GetIncrementedValue("C03", 2.5f), 2);
+}
+
+TEST_F(ServicesTest, OnlyAnAdWatchedToItsEndPays) {
+  int paid = 0;
+  Game::ShowRewardedAD([&] { paid += 1; }, "abandoned");
+  Game::ShowRewardedAD([&] { paid += 10; }, "not_ready");
+  EXPECT_EQ(Node::Named("TextAlert(Clone)")->Child<Text>("Message")->GetText(), "AD loading, please retry");
+  Tap("CloseAd");
+  Game::ShowRewardedAD([&] { paid += 100; }, "home_embers");
+  RunFor(5);
+  Tap("CollectAdReward");
+  EXPECT_EQ(paid, 100);
+  EXPECT_EQ(FileText("activity.log"),
+            "2027-01-15 08:00:00 ad-complete rewarded=true network=House placement=default adID=home_embers adId=\n");
+}
+
+TEST_F(ServicesTest, ATextAlertReplacesTheLastAndStaysFourSeconds) {
+  AlertPopupManager::ShowActiveTextAlert("first");
+  RunFor(3);
+  AlertPopupManager::ShowActiveTextAlert("second");
+  Step();
+  EXPECT_EQ(Node::Named("TextAlert(Clone)")->Child<Text>("Message")->GetText(), "second");
+  RunFor(3.9f);
+  EXPECT_TRUE(Node::Find("TextAlert(Clone)"));
+  RunFor(0.2f);
+  EXPECT_FALSE(Node::Find("TextAlert(Clone)"));
+}
+
+TEST_F(ServicesTest, AQuestionClosesWithItsAnswerUnlessItStaysOpen) {
+  std::string answers;
+  ConfirmAlert::Question question{.onConfirm = [&] { answers += "Y"; }, .onCancel = [&] { answers += "N"; }};
+  const auto first = ConfirmAlert::Ask(question);
+  Tap("Confirm");
+  EXPECT_FALSE(first);
+
+  question.staysOpen = true;
+  const auto second = ConfirmAlert::Ask(question);
+  Game::ShowConnectingPopup();
+  Tap("Confirm");
+  Game::StopConnectingPopup();
+  Tap("Confirm");
+  Tap("Cancel");
+  EXPECT_FALSE(second);
+  EXPECT_EQ(answers, "YYN");
+}
+
+TEST_F(ServicesTest, SoundFollowsTheStoredVolumesAfterARestart) {
+  Preferences::SetFloat("OptionsSfx", 0.5f);
+  Boot();
+  MusicManager::PlayMusic("MainMenuST");
+  MusicManager::PlayMusic("MainMenuST");
+  MusicManager::PlayVoiceEffect("NewPopUnlocked");
+  MusicManager::PlayEffect("LevelUpSFX");
+  MusicManager::StopMusic();
+  MusicManager::PlayMusic("MainMenuST");
+  MusicManager::SetMusicVolumeScale(0);
+  MusicManager::PlayMusic("ShopST");
+  EXPECT_EQ(MusicManager::ActiveSoundtrack(), "MainMenuST");
+  EXPECT_THAT(Audio::History(), ElementsAre(FieldsAre("MainMenuST", 0.4f), FieldsAre("NewPopUnlocked", 0.5f),
+                                            FieldsAre("LevelUpSFX", 0.25f), FieldsAre("MainMenuST", 0.4f)));
+}
+
+TEST_F(ServicesTest, EverySoundOfTheManagerPlaysOnADevice) {
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  ASSERT_TRUE(Audio::OpenDevice());
+  Log::Listen([this](const LogEntry& entry) { _errors.push_back(entry.message); });
+  MusicManager::Load();
+  for (const Props& sound : Assets::Load("effects").Entries()) MusicManager::PlayEffect(sound.String("name"));
+  for (const Props& tune : Assets::Load("soundtracks").Entries()) MusicManager::PlayMusic(tune.String("name"));
+  Assets::Unload("effects");
+  Audio::SetSuspended(true);
+}
+
+TEST_F(ServicesTest, AnErrorLeavesAReportAndAWarningNone) {
+  Log::Error("before there is a folder");
+  std::filesystem::create_directory(_folder.Path() / "Logs");
+  Log::Warning("only a warning");
+  EXPECT_TRUE(is_empty(_folder.Path() / "Logs"));
+
+  Game::Instance()._gameState = GameState::HomeMenu;
+  Log::Error("it broke");
+  EXPECT_THAT(FileText("Logs/15-01-27_8-00-00_P000001.txt"),
+              testing::AllOf(testing::StartsWith("BRISQUEL Linux\n\nit broke\n\n\nDevice Model:  "),
+                             HasSubstr("\nGame State:  HomeMenu\nActive Scene:  Blank\nEngine Version:  ")));
+}
+
+}  // namespace
+}  // namespace brisquel

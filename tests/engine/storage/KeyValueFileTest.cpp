@@ -1,0 +1,131 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Error.h"
+#include "engine/storage/DataFolderLock.h"
+#include "engine/storage/KeyValueFile.h"
+#include "support/TemporaryFolder.h"
+
+namespace brisquel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Fails one step, either before it or when it has been carried out.
+class FailingDisk final : public Disk {
+ public:
+  explicit FailingDisk(int failingPoint) : _pointsLeft(failingPoint) {}
+
+  void Alias(const Path& file, const Path& alias) override { Pass(), Disk::Alias(file, alias), Pass(); }
+  void Remove(const Path& file) override { Pass(), Disk::Remove(file), Pass(); }
+
+ private:
+  void Write(int descriptor, std::string_view bytes, const Path& file) override {
+    const size_t half = bytes.size() / 2;
+    Pass(), Disk::Write(descriptor, bytes.substr(0, half), file);
+    Pass(), Disk::Write(descriptor, bytes.substr(half), file);
+  }
+  void Flush(int, const Path&) override { Pass(); }
+  void Rename(const Path& from, const Path& to) override { Pass(), Disk::Rename(from, to), Pass(); }
+  void Pass() {
+    if (_pointsLeft-- == 0) throw Error("the disk is full");
+  }
+
+  int _pointsLeft;
+};
+
+class KeyValueFileTest : public testing::Test {
+ protected:
+  KeyValueFileTest() { _disk.SetFlushing(false); }
+  ~KeyValueFileTest() override { TearDownShared(); }
+
+  void Store(const std::string& value) {
+    KeyValueFile store(_file, _disk);
+    store.Set("a", value);
+    store.Set("z", value);
+    store.Sync();
+  }
+  std::string Stored() {
+    const KeyValueFile store(_file, _disk);
+    return store.Get("a", "-") + store.Get("z", "-");
+  }
+
+  TemporaryFolder _folder;
+  fs::path _file = _folder.Path() / "Save.data";
+  Disk _disk;
+};
+
+TEST_F(KeyValueFileTest, KeepsAnyTextForItsOwnerAlone) {
+  const std::string awkward("\"é\\\n\0{", 7);
+  Store(awkward);
+  EXPECT_EQ(Stored(), awkward + awkward);
+  EXPECT_EQ(fs::status(_file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(KeyValueFileTest, AWriteThatFailsAtAnyPointLeavesTheOldOrTheNew) {
+  int point = 0;
+  for (bool failed = true; failed; ++point) {
+    Store("old");
+    FailingDisk disk(point);
+    KeyValueFile store(_file, disk);
+    store.Set("a", "new");
+    store.Set("z", "new");
+    try {
+      store.Sync();
+      failed = false;
+    } catch (const Error&) {
+      EXPECT_THAT(Stored(), testing::AnyOf("oldold", "newnew")) << point;
+      store.Sync();
+    }
+    EXPECT_EQ(Stored(), "newnew") << point;
+    EXPECT_FALSE(fs::exists(WithSuffix(_file, ".damaged"))) << point;
+  }
+  EXPECT_GT(point, 8);
+}
+
+TEST_F(KeyValueFileTest, ADamagedFileIsKeptAndTheLastGoodCopyUsed) {
+  for (const std::string damage : {"", "{\n\"a\": \"2", "[]", "{\"a\": 2}"}) {
+    Store("1");
+    Store("2");
+    std::ofstream(_file) << damage;
+    EXPECT_EQ(Stored(), "11") << damage;
+    EXPECT_EQ(Stored(), "11") << "and again, with no sync between";
+    EXPECT_EQ(_disk.Read(WithSuffix(_file, ".damaged")), damage);
+  }
+}
+
+TEST_F(KeyValueFileTest, ADeletedFileStaysDeleted) {
+  Store("1");
+  Store("2");
+  KeyValueFile store(_file, _disk);
+  store.DeleteFile();
+  store.Set("a", "3");
+  store.Sync();
+  EXPECT_TRUE(fs::is_empty(_folder.Path()));
+}
+
+TEST_F(KeyValueFileTest, ParsedJsonFollowsItsKeyAndNotItsCopies) {
+  KeyValueFile store(_file, _disk);
+  store.Set("a", R"({"n":1})");
+  store.GetJson("a").Set("n", 5);
+  EXPECT_EQ(store.GetJson("a")["n"].Int(), 1);
+  store.Set("a", R"({"n":2})");
+  EXPECT_EQ(store.GetJson("a")["n"].Int(), 2);
+}
+
+TEST_F(KeyValueFileTest, TheDataFolderAdmitsOneGameAtATime) {
+  const fs::path folder = _folder.Path() / "new" / "data";
+  {
+    const DataFolderLock first(folder);
+    EXPECT_THAT([&] { DataFolderLock{folder}; }, ThrowsMessage<Error>(HasSubstr("another copy")));
+  }
+  EXPECT_NO_THROW(DataFolderLock{folder});
+  Store("1");
+  EXPECT_THAT([&] { DataFolderLock{_file / "data"}; }, ThrowsMessage<Error>(HasSubstr("cannot write")));
+}
+
+}  // namespace
+}  // namespace brisquel
