@@ -65,6 +65,10 @@ void MusicManager::OptionsPlayTestMusic(float volumeScale) {
   if (!Audio::Music().IsPlaying()) Audio::Music().Play(Soundtrack(kTestSoundtrack));
 }
 
+bool MusicManager::HasEffect(std::string_view clip) {
+  return Assets::Has<AudioClip>(kEffectsBundle, clip);
+}
+
 void MusicManager::PlayEffect(std::string_view clip, float volumeScale) {
   // The source applies the effects volume too: the menus' own effects fade faster than the rest.
   PlayBundleEffect(kEffectsBundle, clip, EffectsVolumeScale() * volumeScale);

@@ -30,6 +30,7 @@ class MusicManager {
   static void OptionsPlayTestMusic(float volumeScale);
 
   // By name, effects and voices are of the bundle "effects", and pop sounds of "gameplay_sfx_pops".
+  static bool HasEffect(std::string_view clip);
   static void PlayEffect(std::string_view clip, float volumeScale = 1);
   static void PlayEffect(const AudioClip& clip, float volumeScale = 1);
   static void PlayBundleEffect(std::string_view bundle, std::string_view clip, float volumeScale = 1);

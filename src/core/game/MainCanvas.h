@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assets/AssetBundlesManager.h"
 #include "engine/scene/Node.h"
 
 namespace brisquel {
@@ -7,6 +8,12 @@ namespace brisquel {
 // The canvas under which every scene shows its popups. Throws when the scene has none.
 inline Handle<Node> MainCanvas() {
   return Node::Named("MainCanvas");
+}
+
+// Makes a copy of a template on the main canvas, and gives it its controller.
+template <class Controller>
+Handle<Controller> OpenPopup(std::string_view bundle, std::string_view name) {
+  return AssetBundlesManager::Instantiate(bundle, name, MainCanvas())->Add<Controller>();
 }
 
 }  // namespace brisquel

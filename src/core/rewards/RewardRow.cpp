@@ -1,0 +1,63 @@
+#include "core/rewards/RewardRow.h"
+
+#include <fmt/format.h>
+
+#include "core/assets/AssetBundlesManager.h"
+#include "core/audio/MusicManager.h"
+#include "core/game/GameManagerScript.h"
+#include "core/rewards/RewardArt.h"
+#include "data/GeneralInfo.h"
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
+
+namespace brisquel {
+
+constexpr float kBurstSeconds = 0.15f;
+constexpr float kChimeSeconds = 0.1f;
+constexpr float kChimeVolume = 0.7f;
+constexpr float kLootEffectRotation = 90;
+
+void RewardRow::Configure(const Props& props) {
+  _bundle = props.String("bundle");
+  _card = props.String("card");
+}
+
+void RewardRow::FillCard(const Node& card, std::string_view bundle, const rules::Reward& reward) {
+  const std::string frame = fmt::format("RewardPanel{}", GeneralInfo::GetCurrencyRarity(reward.code));
+  card.Child<Image>("Frame")->SetSprite(AssetBundlesManager::GetSprite(bundle, frame));
+  card.Child<Image>("Icon")->SetSprite(CurrencyIcon(reward.code));
+  card.Child<Text>("Amount")->SetText(GameManagerScript::NumericFormat(reward.amount));
+}
+
+void RewardRow::PlayLootEffect(const Node& card) {
+  AssetBundlesManager::Instantiate("generic_fx_loot", "LootEffect", card.Child("Effects"))
+      ->SetRotation(kLootEffectRotation);
+}
+
+Routine RewardRow::Reveal(std::vector<rules::Reward> rewards) {
+  LayCards(rewards);
+  const std::vector<Handle<Node>> cards = GetNode()->Children();
+  for (const Handle<Node>& card : cards) {
+    PlayLootEffect(*card);
+    co_await Seconds(kBurstSeconds);
+    MusicManager::PlayEffect("LootRewardSFX", kChimeVolume);
+    co_await Seconds(kChimeSeconds);
+    card->Child("Face")->Show();
+  }
+}
+
+// All are laid face down first, so that those already out do not shift; the row shrinks until they fit its box.
+void RewardRow::LayCards(const std::vector<rules::Reward>& rewards) {
+  float width = 0;
+  for (const rules::Reward& reward : rewards) {
+    const Handle<Node> card = AssetBundlesManager::Instantiate(_bundle, _card, GetNode());
+    width += card->Size().x;
+    // An unknown code must not end the reveal: the popup could never be closed.
+    Guarded([&] { FillCard(*card, _bundle, reward); });
+  }
+  const float room = GetNode()->Size().x;
+  GetNode()->SetScale(room / std::max(width, room));
+}
+
+}  // namespace brisquel
