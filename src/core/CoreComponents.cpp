@@ -3,8 +3,19 @@
 #include "core/alerts/ConfirmAlert.h"
 #include "core/alerts/ModalAlert.h"
 #include "core/game/ConnectingPopup.h"
+#include "core/navigation/BackButton.h"
+#include "core/navigation/LinkButton.h"
+#include "core/navigation/OpenHyperlinks.h"
+#include "core/navigation/QuickMenuController.h"
+#include "core/navigation/SceneLoaderButton.h"
+#include "core/options/OptionsAccountPanel.h"
+#include "core/options/OptionsController.h"
+#include "core/options/OptionsPrivacyPanelController.h"
+#include "core/options/OptionsSettingsPanel.h"
 #include "core/player/PlayerLevelController.h"
 #include "core/rewards/RewardRow.h"
+#include "core/startup/StartupController.h"
+#include "core/title/IntroController.h"
 #include "core/widgets/ButtonClickAnimation.h"
 #include "core/widgets/CustomButton.h"
 #include "core/widgets/DestroyObjectTimer.h"
@@ -27,6 +38,17 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<ScreenRatioCanvasScaler>();
   registry.Add<PlayerLevelController>();
   registry.Add<RewardRow>();
+  registry.Add<StartupController>();
+  registry.Add<IntroController>();
+  registry.Add<OptionsController>();
+  registry.Add<OptionsSettingsPanel>();
+  registry.Add<OptionsAccountPanel>();
+  registry.Add<OptionsPrivacyPanelController>();
+  registry.Add<BackButton>();
+  registry.Add<LinkButton>();
+  registry.Add<OpenHyperlinks>();
+  registry.Add<QuickMenuController>().Call("GoToScene", &QuickMenuController::GoToScene);
+  registry.Add<SceneLoaderButton>().Call("Play", &SceneLoaderButton::Play);
   registry.Add<ConnectingPopup>();
   registry.Add<ModalAlert>().Call("Press", &ModalAlert::Press);
   registry.Add<ConfirmAlert>()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "rules/Worlds.h"
 
 namespace brisquel {
 
@@ -16,6 +19,15 @@ inline constexpr char kDailyTask[] = "dailyTask";
 inline constexpr char kStatusLvSteps[] = "statusLvSteps";
 inline constexpr char kWorldsStarGifts[] = "worldsStarGifts";
 inline constexpr char kLunchboxesBar[] = "inventory.lunchboxesBar";
+
+// These groups exist for each world.
+inline std::string StarGifts(int world, int difficulty) {
+  return "starGifts.w" + std::to_string(world) + "." + rules::DifficultyCode(difficulty);
+}
+inline std::string DifficultyUnlocked(int world) {
+  return "difficultyUnlocked.w" + std::to_string(world);
+}
+
 }  // namespace badge
 
 // The dots that mark something new: plain codes, and codes within groups. Every change syncs the whole save.

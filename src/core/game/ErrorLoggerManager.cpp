@@ -48,9 +48,13 @@ void ErrorLoggerManager::Install() {
   Log::Listen(LogError);
 }
 
+std::filesystem::path ErrorLoggerManager::Folder() {
+  return Engine::DataFolder() / "Logs";
+}
+
 void ErrorLoggerManager::LogError(const LogEntry& entry) {
   if (entry.level != LogLevel::Error && entry.level != LogLevel::Exception) return;
-  std::ofstream(Engine::DataFolder() / "Logs" / FileName()) << Report(entry);
+  std::ofstream(Folder() / FileName()) << Report(entry);
 }
 
 }  // namespace brisquel

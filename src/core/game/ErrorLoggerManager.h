@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 
 namespace brisquel {
@@ -8,6 +10,8 @@ namespace brisquel {
 class ErrorLoggerManager {
  public:
   static void Install();
+  // The first run makes it.
+  static std::filesystem::path Folder();
   // A report that cannot be written is dropped.
   static void LogError(const LogEntry& entry);
 };
