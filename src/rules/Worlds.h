@@ -7,6 +7,8 @@ namespace brisquel::rules {
 
 inline constexpr int kWorlds = 3;
 inline constexpr int kDifficulties = 3;
+inline constexpr int kActsPerWorld = 3;
+inline constexpr int kLevelsPerAct = 8;
 inline constexpr int kLevelsPerWorld = 24;
 
 // "D0" to "D2".
