@@ -4,6 +4,7 @@
 
 #include "core/alerts/AlertsNotificationManager.h"
 #include "core/game/StatusBar.h"
+#include "core/navigation/QuickMenuController.h"
 #include "core/save/GameSaveManager.h"
 #include "core/widgets/FilledBar.h"
 #include "data/save/Profile.h"
@@ -28,6 +29,7 @@ void AwardMilestones(int level) {
   if (level <= kLastRewardedLevel && level % kLevelsPerReward == 0) {
     AlertsNotificationManager::AddNotification(badge::kStatusLvSteps, std::to_string(level));
     StatusBar::RefreshBadges();
+    QuickMenuController::RefreshBadges();
   }
   if (std::ranges::count(kAchievementLevels, level))
     Platform::Games().UnlockAchievement(fmt::format("LEVEL_{}", level));

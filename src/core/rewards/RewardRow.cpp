@@ -16,6 +16,7 @@ namespace brisquel {
 constexpr float kBurstSeconds = 0.15f;
 constexpr float kChimeSeconds = 0.1f;
 constexpr float kChimeVolume = 0.7f;
+constexpr float kLargestCardScale = 1.25f;
 constexpr float kLootEffectRotation = 90;
 
 void RewardRow::Configure(const Props& props) {
@@ -47,7 +48,7 @@ Routine RewardRow::Reveal(std::vector<rules::Reward> rewards) {
   }
 }
 
-// All are laid face down first, so that those already out do not shift; the row shrinks until they fit its box.
+// All are laid face down first, so that those already out do not shift; the row is scaled to fill its box.
 void RewardRow::LayCards(const std::vector<rules::Reward>& rewards) {
   float width = 0;
   for (const rules::Reward& reward : rewards) {
@@ -56,8 +57,7 @@ void RewardRow::LayCards(const std::vector<rules::Reward>& rewards) {
     // An unknown code must not end the reveal: the popup could never be closed.
     Guarded([&] { FillCard(*card, _bundle, reward); });
   }
-  const float room = GetNode()->Size().x;
-  GetNode()->SetScale(room / std::max(width, room));
+  if (width > 0) GetNode()->SetScale(std::min(GetNode()->Size().x / width, kLargestCardScale));
 }
 
 }  // namespace brisquel

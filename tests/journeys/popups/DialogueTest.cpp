@@ -10,7 +10,8 @@ namespace {
 class Dialogue : public PopupJourney {
  protected:
   void Play(std::string_view code, bool skippable = true) {
-    _player->InitDialog(code, [this] { ++_ends; }, skippable);
+    _player->InitDialog(
+        code, [this] { ++_ends; }, skippable);
   }
   Handle<Text> Line() { return game.Find("DialogueBox/Line")->Get<Text>(); }
   void HearOutAndGoOn() {
@@ -58,7 +59,8 @@ TEST_F(Dialogue, IsTappedThroughLineByLine) {
 }
 
 TEST_F(Dialogue, SkippingEndsItOnceAndTheCallbackMayStartAnother) {
-  _player->InitDialog("tutDial.1", [this] { Play("tutDial.2"); }, true);
+  _player->InitDialog(
+      "tutDial.1", [this] { Play("tutDial.2"); }, true);
   game.Run(0.3f);
   const std::string first = Line()->GetText();
   game.Tap("SkipDialogueButton");

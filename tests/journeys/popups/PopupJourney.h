@@ -17,7 +17,9 @@ class PopupJourney : public testing::Test {
   }
 
   std::string Picture(std::string_view name) { return game.Find(name)->Get<Image>()->GetSprite().Name(); }
-  static int TimesHeard(std::string_view clip) { return std::ranges::count(Audio::History(), clip, &PlayedSound::name); }
+  static int TimesHeard(std::string_view clip) {
+    return std::ranges::count(Audio::History(), clip, &PlayedSound::name);
+  }
 
   Journey game;
 };
