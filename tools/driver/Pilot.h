@@ -17,6 +17,11 @@ class DriveFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+struct Target {
+  Handle<Node> node;
+  Vec2 point;
+};
+
 // Plays whatever runs on the engine as a person would: by what is on the screen, through the real input path.
 // A name is that of an active node; "A/B" is a B somewhere below an A, and "(Clone)" may be left out.
 // Points are in canvas units. Every call throws DriveFailure when it cannot be done, and so does any frame in which
@@ -53,6 +58,8 @@ class Pilot {
   Handle<Node> Find(std::string_view name);
   bool IsShown(std::string_view name) const { return !FindAll(name).empty(); }
   bool CanTap(std::string_view name) const;
+  // Every button and text field that a tap could reach now.
+  std::vector<Target> Targets() const;
   // Of the node's label, or the first one below it.
   std::string TextOf(std::string_view name);
   bool ShowsText(std::string_view text) const;
@@ -70,6 +77,7 @@ class Pilot {
   void NoteError(std::string message) { _errors.push_back(std::move(message)); }
 
  private:
+  static void VisitScreen(const std::function<void(Node&, int depth)>& visit);
   Vec2 WaitForTapPoint(std::string_view name);
   void CheckTexts() const;
 

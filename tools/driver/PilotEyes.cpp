@@ -17,10 +17,6 @@ void VisitActive(const Node& parent, const std::function<void(Node&, int depth)>
   }
 }
 
-void VisitScreen(const std::function<void(Node&, int depth)>& visit) {
-  VisitActive(Shared<Stage>().Root(), visit);
-}
-
 bool IsCalled(const Node& node, std::string_view name) {
   return node.Name().starts_with(name) && (node.Name() == name || node.Name().substr(name.size()) == "(Clone)");
 }
@@ -45,6 +41,10 @@ bool IsWorthListing(Node& node) {
 }
 
 }  // namespace
+
+void Pilot::VisitScreen(const std::function<void(Node&, int depth)>& visit) {
+  VisitActive(Shared<Stage>().Root(), visit);
+}
 
 std::vector<Handle<Node>> Pilot::FindAll(std::string_view name) const {
   const std::vector<std::string> path = Split(name, "/");

@@ -3,6 +3,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
 
 namespace brisquel {
 namespace {
@@ -48,6 +49,15 @@ std::optional<Vec2> TapPoint(const std::vector<Handle<Node>>& candidates) {
 
 bool Pilot::CanTap(std::string_view name) const {
   return TapPoint(FindAll(name)).has_value();
+}
+
+std::vector<Target> Pilot::Targets() const {
+  std::vector<Target> targets;
+  VisitScreen([&targets](Node& node, int) {
+    if (!node.TryGet<Button>() && !node.TryGet<TextField>()) return;
+    if (const auto point = TapPoint({&node})) targets.push_back({&node, *point * kCanvasUnitsPerWorldUnit});
+  });
+  return targets;
 }
 
 // Like a person, it lets a panel arrive before it aims.

@@ -1,5 +1,6 @@
 #include "driver/Script.h"
 
+#include "driver/Monkey.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 
@@ -39,6 +40,10 @@ void AdvanceClock(Driver& driver, Arguments given) {
   driver.AdvanceClock(std::chrono::seconds(ParseLong(given.text.substr(given.text.starts_with('+')))));
 }
 
+void PlayAtRandom(Driver& driver, Arguments given) {
+  Monkey(driver, ParseInt(given.Word(1))).Play(ParseInt(given.Word(0)));
+}
+
 constexpr Verb kVerbs[] = {
     {"tap", "NAME, or A/B", [](Driver& driver, Arguments given) { driver.Tap(given.text); }},
     {"tap-at", "X Y", [](Driver& driver, Arguments given) { driver.TapAt(given.Point(0)); }},
@@ -50,6 +55,7 @@ constexpr Verb kVerbs[] = {
     {"wait", "NAME of a node or scene", [](Driver& driver, Arguments given) { driver.WaitFor(given.text); }},
     {"run", "SECONDS", [](Driver& driver, Arguments given) { driver.Run(ParseFloat(given.text)); }},
     {"scene", "NAME", [](Driver& driver, Arguments given) { driver.GoToScene(given.text); }},
+    {"monkey", "TAPS SEED", PlayAtRandom},
     {"clock", "+SECONDS", AdvanceClock},
     {"restart", "", [](Driver& driver, Arguments) { driver.Restart(); }},
     {"relaunch", "(a restart that stops at the first frame)", [](Driver& driver, Arguments) { driver.Relaunch(); }},

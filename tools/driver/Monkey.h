@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "driver/Driver.h"
+
+namespace brisquel {
+
+// Taps, drags and types at random, with clock jumps, restarts and resizes in between. Beyond what the driver itself
+// watches, it fails on a negative balance and on a screen that it cannot leave.
+class Monkey {
+ public:
+  Monkey(Driver& driver, uint64_t seed) : _driver(driver), _random(seed) {}
+
+  void Play(int taps);
+  const std::set<std::string>& ScenesSeen() const { return _scenesSeen; }
+
+ private:
+  void Act();
+  void TapAControl();
+  void Restart();
+  void CheckBalances() const;
+  void CheckProgress();
+
+  bool OneIn(int chances) { return _random() % chances == 0; }
+  float Between(float from, float to) { return std::uniform_real_distribution(from, to)(_random); }
+  Vec2 AnyPoint();
+
+  Driver& _driver;
+  std::mt19937_64 _random;
+  std::map<std::string, int> _timesTapped;
+  std::set<std::string> _scenesSeen;
+  std::string _scene;
+  int _tapsInScene = 0;
+};
+
+}  // namespace brisquel
