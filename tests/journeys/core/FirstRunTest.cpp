@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "core/alerts/AlertsNotificationManager.h"
+#include "driver/Journey.h"
+#include "engine/net/Http.h"
+#include "server/player/Player.h"
+#include "support/TestDevice.h"
+
+namespace brisquel {
+namespace {
+
+void SignInAsGuest(Journey& game) {
+  game.Tap("GuestSignInButton");
+  game.Tap("ConfirmGuestButton");
+  game.WaitFor("DownloadPanel");
+  // The prologue has journeys of its own.
+  game.EditPlayer([](server::Player& player) { player.tutorialStep = server::kTutorialFinished; });
+}
+
+// Notes each bundle that arrives with its manifest, and cuts the line after so many.
+void WatchBundles(std::vector<std::string>& arrived, size_t limit = SIZE_MAX) {
+  Http::SetFaults([&arrived, limit](const std::string& url) {
+    if (arrived.size() == limit) return Http::Fault::RequestLost;
+    if (url.ends_with(".manifest")) arrived.push_back(url.substr(url.rfind('/')));
+    return Http::Fault::None;
+  });
+}
+
+TEST(FirstRun, ResumesAnInterruptedDownloadWithTheRest) {
+  std::vector<std::string> first, second;
+  Journey game(PlayerKind::New);
+  game.Tap("AcceptTermsButton");
+  SignInAsGuest(game);
+  const std::string guest = game.Get("user.guestID");
+
+  WatchBundles(first, 5);
+  game.Tap("DownloadButton");
+  game.WaitForText("Assets download failed, please retry");
+  EXPECT_TRUE(game.CanTap("DownloadButton"));
+  EXPECT_EQ(game.Get("user.startImportDone"), "");
+
+  game.Relaunch();
+  WatchBundles(second);
+  game.Tap("DownloadButton");
+  game.Tap("StartButton");
+  game.WaitFor("MainMenu");
+  EXPECT_THAT(second, testing::Not(testing::IsEmpty()));
+  for (const std::string& bundle : first) EXPECT_THAT(second, testing::Not(testing::Contains(bundle)));
+  EXPECT_EQ(game.Get("user.guestID"), guest);
+  game.RestartAndCompare();
+}
+
+TEST(FirstRun, AsksForPermissionUntilItIsGivenAndForTheTermsUntilTheyAreAccepted) {
+  Journey game(PlayerKind::New);
+  TestDevice& device = TestDevice::Install();
+  device.hasPermission = false;
+  game.Tap("CheckPermissionButton");
+  EXPECT_EQ(device.permissionRequests, 2);
+  EXPECT_FALSE(game.IsShown("TermsPanel"));
+
+  device.hasPermission = true;
+  game.Tap("CheckPermissionButton");
+  game.Tap("TermsLink");
+  game.WaitForText("Fair play");
+  game.Tap("ClosePage");
+  EXPECT_EQ(Platform::Ads().NetworkConsent(), Consent::Unknown);
+
+  game.Relaunch();
+  game.Tap("AcceptTermsButton");
+  EXPECT_EQ(Platform::Ads().NetworkConsent(), Consent::Granted);
+  game.Tap("GuestSignInButton");
+  game.Tap("CancelGuestButton");
+  game.Tap("AccountSignInButton");
+  game.Tap("CancelAccount");
+
+  game.Relaunch();
+  game.Tap("AccountSignInButton");
+  game.Tap("AccountMint");
+  game.WaitFor("DownloadPanel");
+  EXPECT_EQ(game.Get("user.emailGoogle"), "mint@brisquel.local");
+  EXPECT_TRUE(Platform::Games().IsInitialized());
+}
+
+TEST(FirstRun, ANewPlayerInheritsNothingFromAnEarlierSave) {
+  Journey game(PlayerKind::Rich);
+  const int riches = game.GetInt("currency.C01");
+  AlertsNotificationManager::AddNotification(badge::kPowers, "PP1");
+  game.Set("user.guestID", "");
+
+  game.Relaunch();
+  SignInAsGuest(game);
+  game.Tap("DownloadButton");
+  game.WaitFor("StartButton");
+  EXPECT_LT(game.GetInt("currency.C01"), riches);
+  EXPECT_EQ(game.GetInt("powers.stars.PP1"), 0);
+  EXPECT_FALSE(AlertsNotificationManager::CheckNotificationGroup(badge::kPowers));
+}
+
+}  // namespace
+}  // namespace brisquel
