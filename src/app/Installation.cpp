@@ -8,12 +8,6 @@
 #include "platform/desktop/LocalIssuer.h"
 
 namespace brisquel {
-namespace {
-
-// The audience of local accounts' tokens, unless the settings name another.
-constexpr std::string_view kLocalAudience = "local";
-
-}  // namespace
 
 Settings ReadSettings(const std::filesystem::path& file) {
   std::ostringstream text;
@@ -26,7 +20,7 @@ Settings ReadSettings(const std::filesystem::path& file) {
                     .mediaUrl = read("mediaUrl"),
                     .cipherKey = read("cipherKey"),
                     .pinnedKey = read("pinnedKey"),
-                    .webClientId = read("webClientId"),
+                    .webClientId = json->Find("webClientId").value_or(Settings().webClientId).Text(),
                     .storePage = read("storePage")};
   for (const auto& [name, address] : json->Find("links").value_or(Json::Object()).Members()) {
     settings.links[name] = address.Text();
@@ -40,7 +34,6 @@ Settings ReadSettings(const std::filesystem::path& file) {
 
 std::unique_ptr<server::Server> StartLocalServer(const std::filesystem::path& gameDataFolder,
                                                  server::ServerOptions options, Settings& settings) {
-  if (settings.webClientId.empty()) settings.webClientId = kLocalAudience;
   options.dataFolder = gameDataFolder / "Server";
   options.issuerPublicKeyPem = LocalIssuer(gameDataFolder).PublicKeyPem();
   options.audience = settings.webClientId;

@@ -2,26 +2,19 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/Game.h"
 #include "app/Installation.h"
-#include "engine/RunLoop.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/window/Window.h"
-#include "engine/storage/DataFolderLock.h"
+#include "app/Launch.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 namespace brisquel {
 namespace {
 
 void Play(const std::filesystem::path& dataFolder, const std::filesystem::path& settingsFile) {
-  const DataFolderLock lock(dataFolder);
-  Settings settings = settingsFile.empty() ? Settings() : ReadSettings(settingsFile);
-  const auto localServer = settings.backendUrl.empty() ? StartLocalServer(dataFolder, {}, settings) : nullptr;
-
-  Game game({.dataFolder = dataFolder, .settings = settings, .seed = std::random_device()(), .usesDesktop = true});
-  Window window({.title = "Brisquel"});
-  window.SetIcon(Assets::Get<Sprite>("intro", "WindowIcon"));
-  RunLoop(game, window);
+  const GameOptions options{.dataFolder = dataFolder,
+                            .settings = settingsFile.empty() ? Settings() : ReadSettings(settingsFile),
+                            .seed = std::random_device()(),
+                            .usesDesktop = true};
+  Launch(options, {.title = "Brisquel"}).Play();
 }
 
 }  // namespace

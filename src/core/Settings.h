@@ -15,7 +15,8 @@ struct Settings {
   std::string cipherKey;
   // The DER form of the backend's RSA public key, in upper-case hexadecimal.
   std::string pinnedKey;
-  std::string webClientId;
+  // The audience that ID tokens are asked for.
+  std::string webClientId = "local";
   std::string storePage;
   // Addresses by name, such as "terms", "privacy" and "website".
   std::map<std::string, std::string, std::less<>> links;

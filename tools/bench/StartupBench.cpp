@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "app/Installation.h"
+#include "app/Launch.h"
 #include "bench/Bench.h"
 #include "driver/Journey.h"
 #include "engine/base/Shared.h"
@@ -13,19 +13,11 @@
 namespace brisquel {
 namespace {
 
-// The steps of the game's own main, up to a finished picture.
 double TimeLaunch(const std::filesystem::path& dataFolder) {
-  std::unique_ptr<server::Server> server;
-  std::optional<Game> game;
-  std::optional<Window> window;
+  std::optional<Launch> launch;
   return Milliseconds([&] {
-    Settings settings;
-    server = StartLocalServer(dataFolder, {}, settings);
-    game.emplace(GameOptions{.dataFolder = dataFolder, .settings = settings});
-    window.emplace(WindowOptions{.offscreenSize = kCanvasSize / 2.0f});
-    while (Scenes::Current().empty()) game->Step();
-    window->Draw();
-    window->Finish();
+    launch.emplace(GameOptions{.dataFolder = dataFolder}, WindowOptions{.offscreenSize = kCanvasSize / 2.0f});
+    Window::Current()->Finish();
   });
 }
 
