@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 
 #include "engine/assets/Archive.h"
 #include "engine/assets/Props.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Descriptor.h"
 
 namespace brisquel {
 namespace {
@@ -28,6 +30,16 @@ SDL_RWops* Reader(const std::string& bytes) {
 void WarnUnplayable(const SoundData& sound) {
   Log::Warning(fmt::format("cannot play the sound \"{}\"", sound.Name()));
 }
+
+// On a machine without a sound card, the system's sound library prints a page of complaints.
+class MutedErrorStream {
+ public:
+  MutedErrorStream() { dup2(Descriptor(open("/dev/null", O_WRONLY)).Number(), STDERR_FILENO); }
+  ~MutedErrorStream() { dup2(_original.Number(), STDERR_FILENO); }
+
+ private:
+  Descriptor _original{dup(STDERR_FILENO)};
+};
 
 }  // namespace
 
@@ -75,6 +87,7 @@ Mixer::~Mixer() {
 }
 
 bool Mixer::Open() {
+  const MutedErrorStream muted;
   if (_open || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return _open;
   // The format is fixed, so that the system resamples the mix and no clip has to be.
   _open = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0;
