@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/AppComponents.h"
 #include "checker/ContentCheck.h"
 #include "engine/RunLoop.h"
 #include "engine/base/Shared.h"
@@ -13,7 +14,12 @@ int main(int argc, char** argv) {
   bool check = false;
   app.add_flag("--check", check, "Only check the gallery's content");
   CLI11_PARSE(app, argc, argv);
-  if (check) return CheckContent(Gallery::PackedContent(), Gallery::Register);
+  // The kit comes with the gallery, and some of it calls the game's components.
+  const auto registerAll = [](ComponentRegistry& registry) {
+    RegisterGameComponents(registry);
+    Gallery::Register(registry);
+  };
+  if (check) return CheckContent(Gallery::PackedContent(), registerAll);
 
   Engine engine({.shippedBundleFolders = {Gallery::PackedContent() / "shipped"}});
   Gallery::Register(Shared<ComponentRegistry>());
