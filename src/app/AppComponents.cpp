@@ -2,12 +2,14 @@
 
 #include "core/CoreComponents.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "shop/ShopComponents.h"
 
 namespace brisquel {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterPlatformComponents(registry);
   RegisterCoreComponents(registry);
+  RegisterShopComponents(registry);
 }
 
 }  // namespace brisquel

@@ -18,6 +18,7 @@ class Analytics {
   virtual ~Analytics() = default;
 
   virtual void AdComplete(const AdCompleteEvent& event) = 0;
+  virtual void CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
   virtual bool HasPrivacyPage() const = 0;
   // The callback runs on the main loop, and not at all when the address cannot be had.
   virtual void FetchPrivacyUrl(std::function<void(const std::string& url)> onFetched) = 0;

@@ -19,6 +19,12 @@ void LoggedAnalytics::AdComplete(const AdCompleteEvent& event) {
   NoteActivity(line);
 }
 
+void LoggedAnalytics::CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+  std::string line = name;
+  for (const auto& [parameter, value] : parameters) line += fmt::format(" {}={}", parameter, value);
+  NoteActivity(line);
+}
+
 void LoggedAnalytics::FetchPrivacyUrl(std::function<void(const std::string&)> onFetched) {
   if (!_privacyUrl.empty()) Shared<MainQueue>().Post([onFetched, url = _privacyUrl] { onFetched(url); });
 }

@@ -22,6 +22,7 @@ class LoggedAnalytics final : public Analytics {
   explicit LoggedAnalytics(std::string privacyUrl) : _privacyUrl(std::move(privacyUrl)) {}
 
   void AdComplete(const AdCompleteEvent& event) override;
+  void CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override;
   bool HasPrivacyPage() const override { return !_privacyUrl.empty(); }
   void FetchPrivacyUrl(std::function<void(const std::string&)> onFetched) override;
 

@@ -9,6 +9,7 @@
 
 #include "rules/Currencies.h"
 #include "rules/Reward.h"
+#include "rules/Summons.h"
 
 namespace brisquel::server {
 
@@ -17,7 +18,6 @@ inline constexpr std::array kCapsuleCurrencies{rules::currency::kEmbers, rules::
                                                rules::currency::kEssences};
 inline constexpr int kCapsulesPerShelf = 3;
 inline constexpr int kMerchants = 2;
-inline constexpr char kSummonBanner[] = "BANCW_01";
 
 struct Capsule {
   rules::Reward reward;
@@ -67,9 +67,7 @@ struct Supply {
 
 struct Crackle {
   bool dailyAvailable = true;
-  int bar = 0;
-  bool holkDoubleRate = true;
-  bool crystalAvailable = true;
+  rules::BannerState banner;
 };
 
 }  // namespace brisquel::server

@@ -29,6 +29,7 @@ namespace brisquel::rules {
 STORED(Energy, value, lastRefresh, tank, tankCap)
 STORED(Experience, level, xpMissing)
 STORED(Reward, code, amount)
+STORED(BannerState, bar, holkDoubleRate, crystalAvailable)
 
 }  // namespace brisquel::rules
 
@@ -54,7 +55,7 @@ STORED(Merchants, offers, bar, nextRefresh)
 STORED(SupplyBundle, purchasableFrom, step, timesPurchased)
 STORED(TimedBundle, nextClaim, step)
 STORED(Supply, bundles, timedBundles, soldOffers)
-STORED(Crackle, dailyAvailable, bar, holkDoubleRate, crystalAvailable)
+STORED(Crackle, dailyAvailable, banner)
 
 STORED(Status, name, experience, lives, lunchboxSlots, totalLogins, nextDateChange)
 STORED(Collection, owned, selected)

@@ -75,11 +75,11 @@ Rows OfferRows(const Call& call) {
 
 Rows CrackleRow(const Call& call) {
   const Crackle& crackle = call.player.crackle;
-  return OneRow({{"BannerCode", kSummonBanner},
+  return OneRow({{"BannerCode", rules::kSummonBanner},
                  {"DailyAvailableFlag", crackle.dailyAvailable},
-                 {"CrackleBarValue", crackle.bar},
-                 {"HolkDoubleRateFlag", crackle.holkDoubleRate},
-                 {"CrystalAvailableFlag", crackle.crystalAvailable}});
+                 {"CrackleBarValue", crackle.banner.bar},
+                 {"HolkDoubleRateFlag", crackle.banner.holkDoubleRate},
+                 {"CrystalAvailableFlag", crackle.banner.crystalAvailable}});
 }
 
 }  // namespace

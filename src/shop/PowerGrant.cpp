@@ -1,0 +1,32 @@
+#include "shop/PowerGrant.h"
+
+#include "core/alerts/AlertsNotificationManager.h"
+#include "core/game/GameManagerScript.h"
+#include "core/save/GameSaveManager.h"
+#include "data/GeneralInfo.h"
+#include "data/save/Powers.h"
+#include "data/save/SaveKeys.h"
+
+namespace brisquel {
+
+bool GrantPowerPoints(const std::string& powerCode, int value) {
+  const save::Power before = save::LoadPower(powerCode);
+  const rules::PpGain gain = rules::AddPP(GeneralInfo::GetPowerRarity(powerCode), before.stars, value);
+  if (gain.infusions) {
+    GameManagerScript::UpdateCurrency(gain.infusions->code, gain.infusions->amount);
+  } else {
+    GameSaveManager::AddToKey(keys::kPowerPp(powerCode), gain.pp);
+  }
+  if (before.IsOwned()) return false;
+  AlertsNotificationManager::AddNotification(badge::kPowers, powerCode);
+  return true;
+}
+
+void GrantFirstAvatar(const std::string& powerCode) {
+  const std::string avatar = GeneralInfo::GetPowerProfileAvatar(powerCode, false);
+  if (avatar.empty()) return;
+  GameManagerScript::AddProfileAvatar(avatar);
+  AlertsNotificationManager::AddNotification(badge::kAvatars, avatar);
+}
+
+}  // namespace brisquel
