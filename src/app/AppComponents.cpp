@@ -1,6 +1,7 @@
 #include "app/AppComponents.h"
 
 #include "core/CoreComponents.h"
+#include "home/HomeComponents.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "shop/ShopComponents.h"
 
@@ -10,6 +11,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterPlatformComponents(registry);
   RegisterCoreComponents(registry);
   RegisterShopComponents(registry);
+  RegisterHomeComponents(registry);
 }
 
 }  // namespace brisquel

@@ -43,7 +43,9 @@ class Driver : public Pilot {
   void Relaunch();
   // Taps through whatever stands between a cold start and the home screen.
   void GoHome();
-  // Both of the above.
+  // The same, but stops before the login bonuses.
+  void ArriveHome();
+  // Relaunches and goes home.
   void Restart();
   // Restarts, and fails when the server's tables then change something that the game had saved.
   void RestartAndCompare();

@@ -9,6 +9,11 @@ namespace brisquel {
 // What other screens need of the strip at the top of the menus, the node "PlayerStatusBar".
 class StatusBar : public Component {
  public:
+  // The bar's shortcuts leave one of these sections in that preference, and the shop opens on it.
+  static constexpr char kShopSectionPreference[] = "ShopInitialSection";
+  static constexpr int kGolivesShopSection = 3;
+  static constexpr int kEmbersShopSection = 4;
+
   // Empty on a screen without the bar.
   static Handle<StatusBar> Find() {
     const auto node = Node::Find("PlayerStatusBar");

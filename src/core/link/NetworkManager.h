@@ -16,6 +16,12 @@ class NetworkManager {
   // Sends the token and the fields. Without a failure callback, a refusal shows the generic alert.
   static void ServerRequest(std::string_view apiUrl, const Fields& fields, ReplyCallback onSuccess,
                             ReplyCallback onFail = {}, bool showConnecting = true);
+  // For a caller that waits behind a cover of its own: the last callback runs when the request ends in any way but
+  // success, after the link has shown its own alert.
+  static void TryServerRequest(std::string_view apiUrl, const Field& field, ReplyCallback onSuccess,
+                               std::function<void()> onAbandoned) {
+    ImportTable(apiUrl, field, std::move(onSuccess), true, std::move(onAbandoned));
+  }
   // Always sends one field after the token, if only an empty one. The last callback runs when the request
   // ends in any way but success, after the link has shown its own alert.
   static void ImportTable(std::string_view apiUrl, const Field& message, ReplyCallback onSuccess, bool showConnecting,

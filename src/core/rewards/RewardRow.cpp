@@ -36,16 +36,18 @@ void RewardRow::PlayLootEffect(const Node& card) {
       ->SetRotation(kLootEffectRotation);
 }
 
+Routine RewardRow::TurnCard(Handle<Node> card) {
+  PlayLootEffect(*card);
+  co_await Seconds(kBurstSeconds);
+  MusicManager::PlayEffect("LootRewardSFX", kChimeVolume);
+  co_await Seconds(kChimeSeconds);
+  card->Child("Face")->Show();
+}
+
 Routine RewardRow::Reveal(std::vector<rules::Reward> rewards) {
   LayCards(rewards);
   const std::vector<Handle<Node>> cards = GetNode()->Children();
-  for (const Handle<Node>& card : cards) {
-    PlayLootEffect(*card);
-    co_await Seconds(kBurstSeconds);
-    MusicManager::PlayEffect("LootRewardSFX", kChimeVolume);
-    co_await Seconds(kChimeSeconds);
-    card->Child("Face")->Show();
-  }
+  for (const Handle<Node>& card : cards) co_await TurnCard(card);
 }
 
 // All are laid face down first, so that those already out do not shift; the row is scaled to fill its box.

@@ -15,6 +15,8 @@ class RewardRow final : public Component {
   // For any <rewardcard>: its frame, icon and amount; and the burst that announces it.
   static void FillCard(const Node& card, std::string_view bundle, const rules::Reward& reward);
   static void PlayLootEffect(const Node& card);
+  // That burst, a chime, and then the card's face.
+  static Routine TurnCard(Handle<Node> card);
 
   Routine Reveal(std::vector<rules::Reward> rewards);
 

@@ -47,6 +47,7 @@ TEST(FirstRun, ResumesAnInterruptedDownloadWithTheRest) {
   EXPECT_THAT(second, testing::Not(testing::IsEmpty()));
   for (const std::string& bundle : first) EXPECT_THAT(second, testing::Not(testing::Contains(bundle)));
   EXPECT_EQ(game.Get("user.guestID"), guest);
+  game.GoHome();
   game.RestartAndCompare();
 }
 

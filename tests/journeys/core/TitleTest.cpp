@@ -59,6 +59,7 @@ TEST(Title, GoesStraightHomeAndRefillsTheDailiesOnlyAfterTheDateChange) {
   EXPECT_EQ(game.Get("status.nextDateChange"), FormatDate(change + 24h));
   EXPECT_EQ(game.Get("settings.forcePlayerDataImport"), "N");
   EXPECT_FALSE(AlertsNotificationManager::CheckNotificationGroup(badge::kDailyTask));
+  game.GoHome();
   game.RestartAndCompare();
 }
 
@@ -78,6 +79,7 @@ TEST(Title, OffersAChangedTableAndStillBringsTheNewDay) {
   EXPECT_NE(game.Get("versions.powerclass"), version);
   EXPECT_EQ(game.Get(kGiftsLeft), "1");
   EXPECT_EQ(game.Get("settings.forcePlayerDataImport"), "N");
+  game.GoHome();
   game.RestartAndCompare();
 }
 

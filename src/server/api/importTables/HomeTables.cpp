@@ -1,3 +1,4 @@
+#include "rules/Lunchboxes.h"
 #include "server/api/importTables/PlayerTables.h"
 
 namespace brisquel::server {
@@ -50,8 +51,7 @@ Rows LunchboxesRow(const Call& call) {
 
 Rows LunchboxRewardRows(const Call& call) {
   Rows rows;
-  for (const Row& reward : call.tables["lunchboxbarrewards"].All()) {
-    const std::string& code = reward.Text("RewardCode");
+  for (const auto& [code, amount] : rules::kLunchboxBarRewards) {
     rows.push_back({{"RewardCode", code}, {"ClaimedFlag", call.player.lunchboxes.claimedBarRewards.contains(code)}});
   }
   return rows;

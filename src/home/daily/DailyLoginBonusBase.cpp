@@ -1,0 +1,139 @@
+#include "home/daily/DailyLoginBonusBase.h"
+
+#include "core/assets/AssetBundlesManager.h"
+#include "core/game/GameManagerScript.h"
+#include "core/link/NetworkManager.h"
+#include "core/rewards/RewardArt.h"
+#include "core/save/GameSaveManager.h"
+#include "data/GeneralInfo.h"
+#include "data/save/SaveKeys.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
+#include "engine/ui/Button.h"
+#include "home/Amounts.h"
+#include "home/daily/LoginBonusHost.h"
+
+namespace brisquel {
+namespace {
+
+constexpr char kClaimPath[] = "/api/dailyLogin/getCurrentRewards.php?pValue=";
+constexpr char kStepMember[] = "currentStep";
+constexpr char kDateMember[] = "nextLoginDate";
+constexpr char kMainBonus[] = "Login0";
+constexpr int kMainBonusTiles = 9;
+constexpr int kWeekTiles = 7;
+constexpr float kSecondsBeforeStamp = 0.6f;
+constexpr float kSecondsAfterStamp = 0.62f;
+
+}  // namespace
+
+void DailyLoginBonusBase::SetLoginCode(const Handle<LoginBonusHost>& controller, std::string loginCode) {
+  _controller = controller;
+  _loginCode = std::move(loginCode);
+  _stageRewards = _loginCode == kMainBonus ? kMainBonusTiles : kWeekTiles;
+  Child<Image>("Picture")->SetSprite(AssetBundlesManager::GetSprite(kLoginBonusBundle, _loginCode + "BG"));
+
+  const int today = TodaysStep();
+  _currentStep = IsDue() ? today : today + 1;
+  ShowStage(today / _stageRewards);
+  SetPanel();
+}
+
+void DailyLoginBonusBase::Awake() {
+  Child<Button>("Next")->OnClick(this, &DailyLoginBonusBase::Browse, 1);
+  Child<Button>("Previous")->OnClick(this, &DailyLoginBonusBase::Browse, -1);
+  Child<Button>("Close")->OnClick(this, &DailyLoginBonusBase::ClosePanel);
+}
+
+bool DailyLoginBonusBase::IsDue() const {
+  return Clock::Now() > ParseDate(GameSaveManager::LoadJson(keys::kDailyLoginBonus)[_loginCode][kDateMember].Text());
+}
+
+int DailyLoginBonusBase::TodaysStep() const {
+  const Json info = GeneralInfo::Table("dailylogin")[_loginCode];
+  if (info["isServerDriven"].Text() == kYes) return info["currentServerStep"].Int();
+  const int stored = GameSaveManager::LoadJson(keys::kDailyLoginBonus)[_loginCode][kStepMember].Int();
+  return std::min(stored, info["steps"].Int() - 1);
+}
+
+rules::Reward DailyLoginBonusBase::RewardOf(int step) const {
+  const Json entry = GeneralInfo::Table("dailyloginrewards")[_loginCode][std::to_string(step)];
+  return {entry["currencyCode"].Text(), entry["currencyValue"].Int()};
+}
+
+void DailyLoginBonusBase::ShowStage(int stage) {
+  _currentShowedStage = stage;
+  const auto tiles = Child("Rewards");
+  for (int tile = 0; tile < _stageRewards; ++tile) DrawTile(*tiles->ChildAt(tile), stage * _stageRewards + tile);
+}
+
+void DailyLoginBonusBase::DrawTile(const Node& tile, int step) const {
+  const rules::Reward reward = RewardOf(step);
+  const bool claimed = step < _currentStep;
+  tile.Child<Image>("Icon")->SetSprite(CurrencyIcon(reward.code));
+  tile.Child<Text>("Step")->SetText(fmt::format("STEP {}", step + 1));
+  tile.Child<Text>("Amount")->SetText(ShortAmount(reward.amount));
+  tile.Child("Amount")->SetShown(!claimed && reward.amount != 1);
+  tile.Child("Stamp")->SetShown(claimed);
+  tile.Child("Today")->SetShown(step == TodaysStep());
+}
+
+void DailyLoginBonusBase::GetLoginRewards() {
+  _claimNextLogin = true;
+  ShowArrows(false);
+  Child("Close")->Hide();
+  Child("BlockTouch")->Show();
+  NetworkManager::TryServerRequest(kClaimPath, _loginCode, Bind(this, &DailyLoginBonusBase::ClaimCallback),
+                                   Bind(this, &DailyLoginBonusBase::AbandonClaim));
+}
+
+Routine DailyLoginBonusBase::Claim() {
+  co_await Seconds(kSecondsBeforeStamp);
+  const int step = _currentStep++;
+  PayStep(step);
+  Child("BlockTouch")->Hide();
+  const auto tile = Child("Rewards")->ChildAt(step % _stageRewards);
+  DrawTile(*tile, step);
+  tile->Child<Animator>("Stamp")->Play("ClearedLevelAnim");
+  AssetBundlesManager::Instantiate(kLoginBonusBundle, "StampBurst", tile);
+  CustomClaim();
+
+  co_await Seconds(kSecondsAfterStamp);
+  Child("Close")->Show();
+}
+
+// The save keeps the step just claimed: it is the server that moves on, at the date change.
+void DailyLoginBonusBase::PayStep(int step) const {
+  Json bonuses = GameSaveManager::LoadJson(keys::kDailyLoginBonus);
+  bonuses.Set({_loginCode, kStepMember}, step);
+  bonuses.Set({_loginCode, kDateMember}, FormatDate(GameManagerScript::GetNextDateChange()));
+  GameSaveManager::SaveJson(keys::kDailyLoginBonus, bonuses);
+  const rules::Reward reward = RewardOf(step);
+  GameManagerScript::UpdateCurrency(reward.code, reward.amount);
+  GameSaveManager::SyncFile();
+}
+
+void DailyLoginBonusBase::AbandonClaim() const {
+  Child("BlockTouch")->Hide();
+  Child("Close")->Show();
+}
+
+void DailyLoginBonusBase::Browse(int step) const {
+  Hide();
+  _controller->ChangeShowedLoginBonus(step);
+}
+
+void DailyLoginBonusBase::ShowArrows(bool shown) const {
+  Child("Next")->SetShown(shown);
+  Child("Previous")->SetShown(shown);
+}
+
+void DailyLoginBonusBase::ClosePanel() {
+  Hide();
+  if (!std::exchange(_claimNextLogin, false)) return;
+  ShowArrows(true);
+  _controller->ShowNextActiveLoginBonus();
+}
+
+}  // namespace brisquel

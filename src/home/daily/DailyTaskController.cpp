@@ -1,0 +1,127 @@
+#include "home/daily/DailyTaskController.h"
+
+#include "core/alerts/AlertsNotificationManager.h"
+#include "core/game/GameManagerScript.h"
+#include "core/game/StatusBar.h"
+#include "core/link/NetworkManager.h"
+#include "core/rewards/ClaimedRewardAnimation.h"
+#include "core/save/GameSaveManager.h"
+#include "data/GeneralInfo.h"
+#include "data/save/SaveKeys.h"
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
+#include "engine/ui/Button.h"
+#include "home/Amounts.h"
+#include "rules/HomeRewards.h"
+
+namespace brisquel {
+namespace {
+
+using rules::kDailyTaskBonusStep;
+using rules::kDailyTaskSteps;
+
+constexpr char kClaimPath[] = "/api/dailyTask/getDailyTaskRewards.php?pValue=";
+constexpr char kStepMember[] = "step";
+constexpr char kDaysMember[] = "totalDays";
+
+struct TaskStep {
+  explicit TaskStep(int step) : entry(GeneralInfo::Table("dailytaskrewards")[std::to_string(step)]) {}
+
+  std::string RewardCode() const { return entry["rewardCode"].Text(); }
+  int RewardValue() const { return entry["rewardValue"].Int(); }
+  int GamesNeeded() const { return entry["gamesNeeded"].Int(); }
+
+  Json entry;
+};
+
+}  // namespace
+
+void DailyTaskController::Awake() {
+  const Json task = GameSaveManager::LoadJson(keys::kDailyTask);
+  _gamesCount = task["gamesCount"].Int();
+  _claimableStep = task[kStepMember].Int();
+  _totalDaysCompleted = task[kDaysMember].Int();
+
+  for (int step = 0; step <= kDailyTaskBonusStep; ++step) {
+    const auto button = RewardButton(step);
+    button->SetReward(TaskStep(step).RewardCode());
+    button->Get<Button>()->OnClick(this, &DailyTaskController::RequestClaim);
+    if (step == kDailyTaskBonusStep) break;
+    button->Child<Text>("Amount")->SetText(ShortAmount(TaskStep(step).RewardValue()));
+  }
+  Draw();
+  Child<Button>("Close")->OnClick(this, &Component::Hide);
+}
+
+Handle<DailyTaskRewardButton> DailyTaskController::RewardButton(int step) const {
+  return Child<DailyTaskRewardButton>(step == kDailyTaskBonusStep ? "BonusReward" : fmt::format("Step{}", step + 1));
+}
+
+bool DailyTaskController::CanClaim() const {
+  if (_claimableStep < kDailyTaskSteps) return _gamesCount >= TaskStep(_claimableStep).GamesNeeded();
+  return _claimableStep == kDailyTaskBonusStep && _totalDaysCompleted >= rules::kDailyTaskBonusDays;
+}
+
+void DailyTaskController::Draw() const {
+  using enum DailyTaskRewardButton::State;
+  for (int step = 0; step <= kDailyTaskBonusStep; ++step) {
+    const bool claimable = step == _claimableStep && CanClaim();
+    RewardButton(step)->SetState(step < _claimableStep ? Claimed : claimable ? Claimable : Waiting);
+  }
+  Child<Text>("DaysCompleted")->SetText(fmt::format("completed days: {}", _totalDaysCompleted));
+  const auto days = Child("Days");
+  for (int day = 0; day < days->ChildCount(); ++day) {
+    days->ChildAt(day)->Child("Done")->SetShown(day < _totalDaysCompleted);
+  }
+
+  const bool isDayDone = _claimableStep >= kDailyTaskSteps;
+  Child("CurrentDay")->SetShown(!isDayDone);
+  Child("Refresh")->SetShown(isDayDone);
+  isDayDone ? DrawTimeToNewTask() : DrawCurrentStep();
+}
+
+void DailyTaskController::DrawCurrentStep() const {
+  const int needed = TaskStep(_claimableStep).GamesNeeded();
+  Child<Text>("CurrentDay/Task")->SetText(fmt::format("daily task step {}", _claimableStep + 1));
+  Child<Text>("CurrentDay/Bar/Label")->SetText(fmt::format("{}/{}", _gamesCount, needed));
+  Child<Image>("CurrentDay/Bar/Fill")->SetFillAmount(static_cast<float>(_gamesCount) / static_cast<float>(needed));
+}
+
+void DailyTaskController::DrawTimeToNewTask() const {
+  const std::chrono::hh_mm_ss left(GameManagerScript::GetNextDateChange() - Clock::Now());
+  const std::string hours = left.hours().count() > 0 ? fmt::format("{}h ", left.hours().count()) : "";
+  Child<Text>("NewTaskIn")
+      ->SetText(fmt::format("DAILY TASK COMPLETED !\nNEW STEPS IN: {}{}m", hours, left.minutes().count()));
+}
+
+void DailyTaskController::RequestClaim() {
+  NetworkManager::ServerRequest(kClaimPath, {_claimableStep}, Bind(this, &DailyTaskController::ClaimReward));
+}
+
+void DailyTaskController::ClaimReward() {
+  const int step = _claimableStep++;
+  const bool isBonus = step == kDailyTaskBonusStep;
+  if (_claimableStep == kDailyTaskSteps) ++_totalDaysCompleted;
+  if (isBonus) _totalDaysCompleted = 0;
+  SaveProgress();
+
+  const std::string code = TaskStep(step).RewardCode();
+  const int plain = TaskStep(step).RewardValue();
+  const int amount = isBonus ? plain : GameManagerScript::GetIncrementedValue(code, plain);
+  GameManagerScript::UpdateCurrency(code, amount);
+  ClaimedRewardAnimation::Open(ClaimedRewardAnimation::kCurrency, code, amount);
+
+  AlertsNotificationManager::RemoveNotification(badge::kDailyTask, std::to_string(step));
+  if (CanClaim()) AlertsNotificationManager::AddNotification(badge::kDailyTask, std::to_string(_claimableStep));
+  StatusBar::RefreshBadges();
+  Draw();
+}
+
+void DailyTaskController::SaveProgress() const {
+  Json task = GameSaveManager::LoadJson(keys::kDailyTask);
+  task.Set(kStepMember, _claimableStep);
+  task.Set(kDaysMember, _totalDaysCompleted);
+  GameSaveManager::SaveJson(keys::kDailyTask, task);
+}
+
+}  // namespace brisquel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace brisquel {
+
+// The day's ladder of rewarded ads, each of which pays more Embers than the last.
+class HomeEmbersAdStepUpController final : public Component {
+ public:
+  static constexpr char kBundle[] = "home_ui_embersstepup";
+  // The home page's button, which goes when the ladder has been climbed.
+  static constexpr char kOpenButton[] = "ShowEmbersAdPanelButton";
+
+  static int AdsLeft();
+
+ private:
+  void Awake() override;
+  void Draw() const;
+  void WatchAd();
+  void ReportAd();
+  void PayStep();
+  void ClosePanel() const;
+
+  // Ads watched today.
+  int _adStep = 0;
+};
+
+}  // namespace brisquel

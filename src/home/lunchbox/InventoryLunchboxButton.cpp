@@ -1,0 +1,102 @@
+#include "home/lunchbox/InventoryLunchboxButton.h"
+
+#include "core/alerts/AlertPopupManager.h"
+#include "core/assets/AssetBundlesManager.h"
+#include "core/game/GameManagerScript.h"
+#include "core/link/NetworkManager.h"
+#include "core/rewards/RewardArt.h"
+#include "core/save/GameSaveManager.h"
+#include "data/save/Lunchboxes.h"
+#include "data/save/Wallet.h"
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
+#include "engine/ui/Button.h"
+#include "home/inventory/Loot.h"
+#include "home/inventory/PlayerStatusBarInventoryController.h"
+#include "home/lunchbox/LunchboxBar.h"
+#include "home/lunchbox/LunchboxOpeningController.h"
+#include "rules/Currencies.h"
+#include "rules/Lunchboxes.h"
+
+namespace brisquel {
+namespace {
+
+using rules::currency::kEmbers;
+
+constexpr char kOpenPath[] = "/api/lunchBoxes/openLunchBox.php?pValue=";
+constexpr char kSpeedUpPath[] = "/api/lunchBoxes/openLunchboxSpeedUp.php?pValue=";
+
+}  // namespace
+
+std::string InventoryLunchboxButton::CountdownText(int64_t seconds) {
+  const std::chrono::hh_mm_ss left{std::chrono::seconds(seconds)};
+  if (left.hours().count() > 0) return fmt::format("{}h {:02}m", left.hours().count(), left.minutes().count());
+  if (left.minutes().count() > 0) return fmt::format("{}m {:02}s", left.minutes().count(), left.seconds().count());
+  return fmt::format("{}s", seconds);
+}
+
+void InventoryLunchboxButton::SetLunchbox(int slot, std::string lunchboxCode) {
+  _lunchboxSlot = slot;
+  _lunchboxCode = std::move(lunchboxCode);
+  _unlockDate = save::LunchboxIn(slot).unlockDate.value_or(Clock::Now());
+  GetNode()->SetName(fmt::format("Lunchbox{}", slot));
+  Child<Image>("Icon")->SetSprite(CurrencyIcon(_lunchboxCode));
+  Get<Button>()->OnClick(this, &InventoryLunchboxButton::OpenLunchboxOrShowAlert);
+  DrawTimer();
+}
+
+// It reads the clock rather than counting frames, which stop while the game is suspended.
+void InventoryLunchboxButton::Update() {
+  if (SecondsUntil(_unlockDate) != _unlockSeconds) DrawTimer();
+}
+
+void InventoryLunchboxButton::DrawTimer() {
+  _unlockSeconds = SecondsUntil(_unlockDate);
+  if (_unlockSeconds <= 0) return SetUnlockedState();
+  Child<Text>("Timer")->SetText(CountdownText(_unlockSeconds));
+}
+
+void InventoryLunchboxButton::SetUnlockedState() {
+  SetEnabled(false);
+  Get<Image>()->SetSprite(AssetBundlesManager::GetSprite(kInventoryBundle, "ReadySlotPanel"));
+  Child<Text>("Timer")->SetText("OPEN");
+  Child("Ready")->Show();
+}
+
+void InventoryLunchboxButton::OpenLunchboxOrShowAlert() {
+  if (IsUnlocked()) return RequestOpening(kOpenPath, 0);
+  const int cost = rules::InstantOpenCost(SecondsUntil(_unlockDate));
+  _fastOpeningPanel = ConfirmAlert::Ask({.message = "Do you want to open lunchbox instantly ?",
+                                         .onConfirm = Bind(this, &InventoryLunchboxButton::CheckEmbersToUnlock),
+                                         .cost = {{std::to_string(cost), kEmbers}},
+                                         .staysOpen = true});
+}
+
+// The time may have run out while the question was up.
+void InventoryLunchboxButton::CheckEmbersToUnlock() {
+  const int64_t secondsLeft = SecondsUntil(_unlockDate);
+  const int cost = secondsLeft > 0 ? rules::InstantOpenCost(secondsLeft) : 0;
+  if (save::Balance(kEmbers) < cost) {
+    return AlertPopupManager::ShowActiveTextAlert("Not enough Embers", _fastOpeningPanel->GetNode());
+  }
+  _fastOpeningPanel->Close();
+  RequestOpening(cost > 0 ? kSpeedUpPath : kOpenPath, cost);
+}
+
+void InventoryLunchboxButton::RequestOpening(const char* path, int embersCost) {
+  NetworkManager::ServerRequest(path, {_lunchboxSlot},
+                                Bind(this, &InventoryLunchboxButton::ShowLunchboxOpening, embersCost));
+}
+
+void InventoryLunchboxButton::ShowLunchboxOpening(int embersCost, const Reply& reply) const {
+  const std::vector<rules::Reward> rewards = ParseRewardsJson(reply[1]);
+  GameManagerScript::UpdateCurrency(kEmbers, -embersCost);
+  GrantLoot(rewards);
+  LunchboxBar::Raise(_lunchboxCode);
+  save::EmptyLunchboxSlot(_lunchboxSlot);
+  GameSaveManager::SyncFile();
+  GameManagerScript::UpdatePlayerStatusBar();
+  LunchboxOpeningController::Open(GetNode(), _lunchboxCode, rewards);
+}
+
+}  // namespace brisquel

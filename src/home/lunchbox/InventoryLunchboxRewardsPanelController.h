@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "core/alerts/ConfirmAlert.h"
+
+namespace brisquel {
+
+// The five rewards of a full lunchbox bar. Each can be claimed once, until the player refreshes them all.
+class InventoryLunchboxRewardsPanelController final : public Component {
+ private:
+  void Awake() override;
+  void OnEnable() override { Draw(); }
+  Handle<Node> Tile(int item) const { return Child("Choices")->ChildAt(item); }
+  void Draw() const;
+  void SelectItem(int item);
+  void Ask(ConfirmAlert::Question question);
+  void ClaimItemCheck();
+  void ClaimItem();
+  void ClaimItemCallback(int item);
+  void RefreshItemsCheck();
+  void RefreshItems();
+  void RefreshItemsCallback() const;
+  void ClosePanel();
+
+  Handle<ConfirmAlert> _alert;
+  std::optional<int> _selectedItem;
+};
+
+}  // namespace brisquel

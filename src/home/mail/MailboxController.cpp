@@ -1,0 +1,96 @@
+#include "home/mail/MailboxController.h"
+
+#include "core/assets/AssetBundlesManager.h"
+#include "core/game/GameManagerScript.h"
+#include "core/game/StatusBar.h"
+#include "core/link/NetworkManager.h"
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+
+namespace brisquel {
+namespace {
+
+constexpr char kClaimPath[] = "/api/mailBox/claimMail.php?pValue=";
+constexpr Vec2 kClaimLabelPosition{0, 2};
+// Beside the stamp.
+constexpr Vec2 kClaimedLabelPosition{-82, 2};
+
+}  // namespace
+
+void MailboxController::Awake() {
+  const auto list = Child("Mails");
+  for (Mail& mail : Mail::LoadAll()) {
+    const auto entry = AssetBundlesManager::Instantiate("psb_ui_mailbox", "MessageBox", list)->Get<MailboxMailButton>();
+    entry->SetMail(std::move(mail));
+    entry->Get<Button>()->OnClick(this, &MailboxController::ShowMailContent, entry);
+  }
+  Child("NoMail")->SetShown(list->ChildCount() == 0);
+  Child("PickMail")->SetShown(list->ChildCount() > 0);
+  Child<Button>("Claim")->OnClick(this, &MailboxController::RequestClaim);
+  Child<Button>("Close")->OnClick(this, &MailboxController::CloseMailbox);
+}
+
+void MailboxController::ShowMailContent(const Handle<MailboxMailButton>& entry) {
+  constexpr float kTop = 1;
+  Select(entry);
+  entry->SetMailRead();
+  const Mail& mail = entry->GetMail();
+  Child<Text>("MailName")->SetText(mail.name);
+  Child<Text>("MailBody")->SetText(mail.body);
+  Child<ScrollView>("Letter")->SetNormalisedPosition(kTop);
+  DrawRewards(mail.rewards);
+  DrawClaimState();
+}
+
+// With an empty handle, the pane is put away.
+void MailboxController::Select(const Handle<MailboxMailButton>& entry) {
+  if (_selectedMail) _selectedMail->Child("Selected")->Hide();
+  _selectedMail = entry;
+  if (entry) entry->Child("Selected")->Show();
+  Child("MailContent")->SetShown(static_cast<bool>(entry));
+}
+
+// There are three slots, however many rewards the claim pays.
+void MailboxController::DrawRewards(const std::vector<MailReward>& rewards) const {
+  size_t next = 0;
+  for (const Handle<Node>& slot : Child("MailRewards")->Children()) {
+    slot->SetShown(next < rewards.size());
+    if (next == rewards.size()) continue;
+    const MailReward& reward = rewards[next++];
+    slot->Child<Image>("Icon")->SetSprite(reward.Picture());
+    slot->Child<Text>("Amount")->SetText(GameManagerScript::NumericFormat(reward.value));
+    slot->Child("Amount")->SetShown(reward.value != 1);
+  }
+  Child("Claim")->SetShown(!rewards.empty());
+}
+
+void MailboxController::DrawClaimState() const {
+  const bool claimed = _selectedMail->IsClaimed();
+  const auto button = Child<Button>("Claim");
+  button->SetInteractable(!claimed);
+  button->Child<Text>("Label")->SetText(claimed ? "Claimed" : "Claim");
+  button->Child("Label")->SetPosition(claimed ? kClaimedLabelPosition : kClaimLabelPosition);
+  button->Child("Claimed")->SetShown(claimed);
+}
+
+void MailboxController::RequestClaim() {
+  NetworkManager::ServerRequest(kClaimPath, {_selectedMail->GetMail().code},
+                                Bind(this, &MailboxController::ClaimCallback, _selectedMail));
+}
+
+void MailboxController::ClaimCallback(const Handle<MailboxMailButton>& entry) const {
+  for (const MailReward& reward : entry->GetMail().rewards) reward.Grant();
+  entry->GetMail().RemoveFromSave();
+  entry->SetMailClaimed();
+  DrawClaimState();
+}
+
+void MailboxController::CloseMailbox() {
+  StatusBar::RefreshBadges();
+  Select({});
+  Hide();
+}
+
+}  // namespace brisquel

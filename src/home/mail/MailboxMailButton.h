@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "home/mail/Mail.h"
+
+namespace brisquel {
+
+// A mail's entry in the list.
+class MailboxMailButton final : public Component {
+ public:
+  void SetMail(Mail mail);
+  const Mail& GetMail() const { return _mail; }
+  void SetMailRead() const;
+  void SetMailClaimed();
+  bool IsClaimed() const { return _mailClaimed; }
+
+ private:
+  Mail _mail;
+  bool _mailClaimed = false;
+};
+
+}  // namespace brisquel

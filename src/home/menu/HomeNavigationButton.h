@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "home/menu/HomeMenuController.h"
+
+namespace brisquel {
+
+// A tab at the foot of the home scene.
+class HomeNavigationButton final : public Component {
+ public:
+  void SetPage(HomeMenuController::HomePages page) { _page = page; }
+  void SetCurrent(bool current) const { Child("Current")->SetShown(current); }
+
+ private:
+  void Awake() override {
+    Get<Button>()->OnClick(this, [this] { HomeMenuController::Find()->ChangePage(_page); });
+  }
+
+  HomeMenuController::HomePages _page = HomeMenuController::HomePages::Home;
+};
+
+}  // namespace brisquel
