@@ -3,6 +3,7 @@
 #include "core/CoreComponents.h"
 #include "home/HomeComponents.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "playfield/PlayfieldComponents.h"
 #include "shop/ShopComponents.h"
 
 namespace brisquel {
@@ -10,6 +11,7 @@ namespace brisquel {
 void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterPlatformComponents(registry);
   RegisterCoreComponents(registry);
+  RegisterPlayfieldComponents(registry);
   RegisterShopComponents(registry);
   RegisterHomeComponents(registry);
 }

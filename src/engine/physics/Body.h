@@ -21,6 +21,7 @@ class Body final : public Component {
   void SetAngularVelocity(float degrees);
   // Acts for the next step that this body takes, however much later that is.
   void AddForce(Vec2 force) { _force += force; }
+  void ClearForces() { _force = {}; }
 
   bool IsSimulated() const { return _simulated; }
   void SetSimulated(bool simulated);

@@ -12,6 +12,9 @@ class WorldEffectBase : public Component {
 
   // The first countdown has ended.
   virtual void SetGameStart() {}
+
+ protected:
+  static std::string Bundle(int world) { return "gameplay_fx_world" + std::to_string(world); }
 };
 
 }  // namespace brisquel

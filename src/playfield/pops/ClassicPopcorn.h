@@ -9,8 +9,8 @@ class ClassicPopcorn final : public FuelPopBase {
  public:
   // Hidden until it is launched, with one of the skin's faces.
   static Handle<ClassicPopcorn> Create();
-  // Loads those faces ahead of the first launch.
-  static void WarmSkin();
+
+  static std::string SkinBundle();
 
   // It belongs to a trigger event or an intimidation.
   void SetSkillComboPop() { _isTriggerPop = true; }

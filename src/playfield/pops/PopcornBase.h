@@ -68,6 +68,8 @@ class PopcornBase : public Component {
   // A copy at the top of the scene, where the pop is.
   Handle<Node> SpawnEffect(const Template& effect) const;
   static Template ClassicExplosion();
+  // Chooses one of the six pop sounds.
+  void VaryExplosionSound(std::string_view suffix);
 
   Handle<Collider> _popCollider;
   Handle<Body> _popRigidbody;
@@ -80,7 +82,6 @@ class PopcornBase : public Component {
   void Update() final;
 
   float _templateGravity = 0;
-  bool _gone = false;
 };
 
 }  // namespace brisquel

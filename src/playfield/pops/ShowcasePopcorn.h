@@ -12,6 +12,8 @@ class ShowcasePopcorn final : public FuelPopBase {
   // Hidden until it is launched. The code is such as "P2W1", and the rarity is from 1 to 4.
   static Handle<ShowcasePopcorn> Create(int world, const std::string& code, int rarity);
 
+  static std::string WorldBundle(int world) { return "pops_world" + std::to_string(world); }
+
   void SetShowcaseCode(std::string code, std::string rarity);
   void SetEssences(int essences) { _essences = essences; }
 

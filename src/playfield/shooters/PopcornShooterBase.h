@@ -43,6 +43,7 @@ class PopcornShooterBase : public Component {
 
  protected:
   virtual rules::LevelParameters GetLevelParameters(const rules::LevelSelection& selection) const;
+  virtual void SetLevelParameters(const rules::LevelParameters& parameters);
   // Launches the list's next pop.
   virtual void LaunchNext();
   // Changes `_shootingTimeout` after a launch.
@@ -55,6 +56,10 @@ class PopcornShooterBase : public Component {
   // Advances the launch timer, and starts it again when a launch is due.
   bool IsLaunchDue();
   void DrawNextTimeout() { _randomShootingTimeout = _shootingTimeout + DrawJitter(); }
+  void SpeedUp();
+  // A continue does not repeat it.
+  void SpeedUpOnceAtHalf();
+  bool IsAtHalf() const { return _popcornShot == ListLength() / 2; }
   Handle<PopcornBase> TakeNext() { return _popcorn.at(_popcornShot++); }
   int ListLength() const { return static_cast<int>(_popcorn.size()); }
   // Powers and thorns change sides with every pop launched.
@@ -68,6 +73,7 @@ class PopcornShooterBase : public Component {
  private:
   float _shootingTimer = 0;
   float _randomShootingTimeout = 0;
+  bool _adjustShootTime = true;
   float _malusTimer = 0;
   float _malusTimeout = 0;
   float _malusSpawnPerc = 0;

@@ -1,0 +1,43 @@
+#include "playfield/PlayfieldComponents.h"
+
+#include "playfield/PopcornGameplayPool.h"
+#include "playfield/effects/InvertedGravityEffect.h"
+#include "playfield/effects/SpeedGauge.h"
+#include "playfield/effects/UnderwaterBubble.h"
+#include "playfield/effects/W1Effect.h"
+#include "playfield/effects/W2Effect.h"
+#include "playfield/effects/W3Effect.h"
+#include "playfield/effects/WaterfallEffect.h"
+#include "playfield/pops/PopChest.h"
+#include "playfield/pops/PopsCollector.h"
+#include "playfield/shooters/PopcornShooterBalloonsLevel.h"
+#include "playfield/shooters/PopcornShooterClassicLevel.h"
+#include "playfield/shooters/PopcornShooterClonationLevel.h"
+#include "playfield/shooters/PopcornShooterInvertedGravityLevel.h"
+#include "playfield/shooters/PopcornShooterLimitsRemovalLevel.h"
+#include "playfield/shooters/PopcornShooterUnderwaterLevel.h"
+#include "playfield/shooters/PopcornShooterWaterfallLevel.h"
+
+namespace brisquel {
+
+void RegisterPlayfieldComponents(ComponentRegistry& registry) {
+  registry.Add<PopcornGameplayPool>();
+  registry.Add<PopsCollector>();
+  registry.Add<PopChest>();
+  registry.Add<PopcornShooterClassicLevel>();
+  registry.Add<PopcornShooterBalloonsLevel>();
+  registry.Add<PopcornShooterInvertedGravityLevel>();
+  registry.Add<PopcornShooterLimitsRemovalLevel>();
+  registry.Add<PopcornShooterWaterfallLevel>();
+  registry.Add<PopcornShooterClonationLevel>();
+  registry.Add<PopcornShooterUnderwaterLevel>();
+  registry.Add<W1Effect>();
+  registry.Add<W2Effect>();
+  registry.Add<W3Effect>();
+  registry.Add<InvertedGravityEffect>();
+  registry.Add<WaterfallEffect>();
+  registry.Add<SpeedGauge>();
+  registry.Add<UnderwaterBubble>();
+}
+
+}  // namespace brisquel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+
+namespace brisquel {
+
+// A bubble around its parent pop, which any finger bursts.
+class UnderwaterBubble final : public Component {
+  void Awake() override { Get<CircleCollider>()->SetRadius(GetNode()->Parent()->Get<CircleCollider>()->Radius()); }
+
+  void Update() override {
+    for (const Touch& touch : Input::Touches()) {
+      const bool presses = touch.phase == TouchPhase::Began || touch.finger == Input::kMouseFinger;
+      if (presses && Get<Collider>()->Contains(touch.position)) Hide();
+    }
+  }
+};
+
+}  // namespace brisquel

@@ -1,0 +1,55 @@
+#include "playfield/pops/ArmoredBalloonPop.h"
+
+#include "core/audio/MusicManager.h"
+#include "engine/animation/Animator.h"
+#include "playfield/pops/PopChest.h"
+
+namespace brisquel {
+namespace {
+
+constexpr Vec2 kPopupOffset{0, 3};
+constexpr float kTappableAbove = -6;
+constexpr float kSlowdown = 5;
+
+}  // namespace
+
+ArmoredBalloonPop::ArmoredBalloonPop() : ArmoredPopBase(kPopupOffset) {}
+
+void ArmoredBalloonPop::CustomInit() {
+  if (Position().x >= 0) return;
+  GetNode()->SetScale(GetNode()->Scale() * Vec2{-1, 1});
+  // The shield shows a digit, which must still read.
+  Child<SpriteRenderer>("Shield")->SetFlipX(true);
+}
+
+void ArmoredBalloonPop::UpdateBehaviour() {
+  if (Position().y > kTappableAbove) _popCollider->SetEnabled(true);
+  ArmoredPopBase::UpdateBehaviour();
+}
+
+void ArmoredBalloonPop::Survived() {
+  Get<Animator>()->Play("ArmoredBalloonHittedAnim");
+  _popRigidbody->SetVelocity(_popRigidbody->Velocity() / kSlowdown);
+}
+
+void ArmoredBalloonPop::Recovered() {
+  _popRigidbody->SetVelocity(_popRigidbody->Velocity() * kSlowdown);
+}
+
+void ArmoredBalloonPop::PopHit() {
+  BlockPop();
+  Child("Ropes")->Hide();
+  SpawnPopAndMlus();
+  Child<PopChest>("Chest")->Detach();
+  Get<Animator>()->SetBool("Popped", true);
+  SpawnEffect(ClassicExplosion());
+  MusicManager::PlayPopEffect(_explosionSound);
+}
+
+void ArmoredBalloonPop::SpawnPopAndMlus() const {
+  const Handle<PopChest> chest = Child<PopChest>("Chest");
+  chest->ReleasePop()->SetSkillComboPop();
+  chest->ReleaseThorn();
+}
+
+}  // namespace brisquel

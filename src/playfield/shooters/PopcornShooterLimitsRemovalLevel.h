@@ -1,0 +1,21 @@
+#pragma once
+
+#include "playfield/effects/SpeedGauge.h"
+#include "playfield/shooters/PopcornShooterBase.h"
+
+namespace brisquel {
+
+// Speeds up in six steps as the list runs out.
+class PopcornShooterLimitsRemovalLevel final : public PopcornShooterBase {
+  rules::LevelParameters GetLevelParameters(const rules::LevelSelection& selection) const override {
+    return rules::GameplayLevelsManager::GetLimitsRemovalLevelParameters(selection);
+  }
+  void SetLevelParameters(const rules::LevelParameters& parameters) override;
+  void AdjustShootTime() override;
+
+  Handle<SpeedGauge> _gauge;
+  float _shootSpeedDecrement = 0;
+  size_t _stepsTaken = 0;
+};
+
+}  // namespace brisquel
