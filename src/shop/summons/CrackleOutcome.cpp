@@ -59,7 +59,7 @@ std::vector<CrackleReward> ApplyPaidCrackle(const Json& reply, const std::string
 
 std::vector<CrackleReward> ApplyDailyCrackle(const Json& reply, const std::string& bannerCode) {
   const CrackleDraw draw = ReadDraws(reply, 1).front();
-  GameSaveManager::SaveKeyToFileAndSync(keys::kCrackleDaily(bannerCode), keys::kNo);
+  GameSaveManager::SaveKeyToFileAndSync(keys::kCrackleDaily(bannerCode), kNo);
   return {Grant(draw, false)};
 }
 

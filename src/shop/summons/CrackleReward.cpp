@@ -1,8 +1,6 @@
 #include "shop/summons/CrackleReward.h"
 
-#include <fmt/format.h>
-
-#include "core/assets/AssetBundlesManager.h"
+#include "core/powers/PowerArt.h"
 #include "core/rewards/RewardArt.h"
 #include "data/GeneralInfo.h"
 #include "engine/base/Error.h"
@@ -53,8 +51,7 @@ CrackleReward CrackleReward::Power(const CrackleDraw& draw, const save::Power& b
                        ._capPP = GetNextUpgradeCost(before.stars),
                        ._rewardOrbRarity = draw.orbRarity};
   if (reward.IsPowerCard()) {
-    reward._rewardSprite =
-        AssetBundlesManager::GetSprite("powers_ui_sprites", fmt::format("{}_C{}", draw.code, before.powerClass));
+    reward._rewardSprite = PowerPicture(draw.code, before.powerClass);
   } else {
     reward._itemAmount = rules::kSummonedPp;
   }

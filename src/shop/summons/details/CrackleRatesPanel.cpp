@@ -100,7 +100,7 @@ void CrackleRatesPanel::SetRewardsRate() const {
 
 void CrackleRatesPanel::ShowPowerInfoPanel(const std::string& powerCode) {
   if (!_powerInfoPanel) {
-    _powerInfoPanel = OpenPopup<CracklePowerInfoPanelController>("myteam_ui_powerinfopanel", "PowerInfoPanel");
+    _powerInfoPanel = OpenPopup<CracklePowerInfoPanelController>(PowerCardPanel::kBundle, PowerCardPanel::kTemplate);
   }
   _powerInfoPanel->SetPowerInfoPanel(powerCode);
   MusicManager::PlayEffect("TeamPowerInfoPanelSFX");

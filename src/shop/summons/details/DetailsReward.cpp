@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/assets/AssetBundlesManager.h"
+#include "core/powers/PowerArt.h"
 #include "core/rewards/RewardArt.h"
 #include "data/GeneralInfo.h"
 #include "engine/render/Image.h"
@@ -28,7 +29,7 @@ void DetailsRewardPower::InitPowerPanel(const Json& row) {
   GetNode()->SetName(code + "Row");
   Get<Image>()->SetSprite(AssetBundlesManager::GetSprite(kBannerDetailsBundle, "PowerDetailsPanel" + _powerRarity));
   Child<Text>("Name")->SetText(GeneralInfo::GetPowerName(code, 1));
-  Child<Image>("Card")->SetSprite(AssetBundlesManager::GetSprite("powers_ui_cards", code + "Card_C1"));
+  Child<Image>("Card")->SetSprite(PowerCardPicture(code, 1));
   Child<Image>("Token")->SetSprite(PowerPointsIcon(code));
 }
 
