@@ -32,6 +32,7 @@ class Routes {
   void AddSignIn(std::string_view name, void (*handler)(Request&), Form form);
 
   const Route& Find(std::string_view path) const;
+  const std::map<std::string, Route, std::less<>>& ByPath() const { return _routes; }
 
  private:
   Route& Insert(std::string_view name, Form form);
