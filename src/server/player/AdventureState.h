@@ -3,9 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "rules/LevelId.h"
 #include "rules/Worlds.h"
 
 namespace brisquel::server {
@@ -14,19 +17,23 @@ using rules::DifficultyCode;
 using rules::kDifficulties;
 using rules::kLevelsPerWorld;
 using rules::kWorlds;
-
-struct LevelId {
-  int world = 1;       // 1 to 3
-  int difficulty = 0;  // 0 to 2
-  int level = 1;       // 1 to 24
-
-  bool operator==(const LevelId&) const = default;
-};
+using rules::LevelId;
 
 struct LevelScore {
   int stars = 0;
   int points = 0;
   int medals = 0;
+};
+
+// A level that was started and is not won yet. A loss leaves it open, since it may still be continued.
+struct OpenPlay {
+  LevelId level;
+  int64_t started = 0;
+  std::vector<std::string> boosts;
+  std::string lunchbox;
+  int popsCount = 0;
+  std::map<std::string, int> showcasePops;
+  bool continued = false;
 };
 
 struct Adventure {
@@ -40,6 +47,9 @@ struct Adventure {
   int luckStep = 1;
   bool luckBoosted = false;
   std::vector<std::string> activeBoosts;
+  std::optional<OpenPlay> play;
+  // The last win's lunchbox, if it found no free slot and may be swapped in.
+  std::string pendingLunchbox;
 };
 
 struct GameplayStats {

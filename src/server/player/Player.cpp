@@ -129,6 +129,15 @@ void Player::ClaimStep(const std::string& ladder, int claimedBefore) {
   ++claimedSteps[ladder];
 }
 
+void Player::AddDecorations(const Rows& medals, int mostOfEach) {
+  std::set<std::string> seen;
+  for (const Row& medal : medals) {
+    const std::string& code = _tables["decorations"].Get(medal.Text("DecorationCode")).Text("DecorationCode");
+    Require(seen.insert(code).second, "a medal is listed twice");
+    decorations[code] += medal.Int("DecorationValue", 0, mostOfEach);
+  }
+}
+
 LevelScore* Player::FindScore(LevelId level) {
   auto& scores = adventure.Scores(level.world, level.difficulty);
   return level.level >= 1 && level.level <= std::ssize(scores) ? &scores[level.level - 1] : nullptr;

@@ -56,6 +56,9 @@ class Player : public PlayerState {
   // The game names a step by the number claimed before it.
   void ClaimStep(const std::string& ladder, int claimedBefore);
 
+  // The medals of a play's result: rows of DecorationCode and DecorationValue, each medal once.
+  void AddDecorations(const Rows& medals, int mostOfEach);
+
   // Null while the level is locked.
   LevelScore* FindScore(LevelId level);
 

@@ -28,6 +28,7 @@ namespace brisquel::rules {
 
 STORED(Energy, value, lastRefresh, tank, tankCap)
 STORED(Experience, level, xpMissing)
+STORED(LevelId, world, difficulty, level)
 STORED(Reward, code, amount)
 STORED(BannerState, bar, holkDoubleRate, crystalAvailable)
 
@@ -35,9 +36,9 @@ STORED(BannerState, bar, holkDoubleRate, crystalAvailable)
 
 namespace brisquel::server {
 
-STORED(LevelId, world, difficulty, level)
 STORED(LevelScore, stars, points, medals)
-STORED(Adventure, scores, luckStep, luckBoosted, activeBoosts)
+STORED(OpenPlay, level, started, boosts, lunchbox, popsCount, showcasePops, continued)
+STORED(Adventure, scores, luckStep, luckBoosted, activeBoosts, play, pendingLunchbox)
 STORED(GameplayStats, playTime, bestScore, bestStreak, totalWins, totalTriggers, totalIntimidations)
 STORED(Endless, bestScore, bestPopsCount, bestStreak, bestTime)
 STORED(PopCount, total, monthly)

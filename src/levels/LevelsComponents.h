@@ -1,0 +1,10 @@
+#pragma once
+
+
+namespace brisquel {
+
+class ComponentRegistry;
+
+void RegisterLevelsComponents(ComponentRegistry& registry);
+
+}  // namespace brisquel

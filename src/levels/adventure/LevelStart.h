@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include "rules/LevelId.h"
+
+namespace brisquel {
+
+namespace keys {
+// What the start of a level leaves for the scene "Gameplay".
+inline constexpr char kLevelLunchbox[] = "adventure.gameData.lunchbox";
+inline constexpr char kLevelPops[] = "adventure.gameData.pops";
+inline constexpr char kLevelCleared[] = "adventure.gameData.cleared";
+}  // namespace keys
+
+// The way into an adventure level, from the map and from a result panel alike.
+class LevelStart {
+ public:
+  static constexpr char kScene[] = "Gameplay";
+
+  // Saves the server's energy, with what the wait has earned, and syncs.
+  static void SyncEnergy(std::function<void()> onSynced);
+
+  // Asks the server, which refuses a player without energy. On success it spends one energy, selects the level, saves
+  // the keys above, moves the pops-luck boost on, runs the callback, syncs and loads the scene.
+  static void Request(rules::LevelId level, std::function<void()> onStarted = {});
+
+  // The game manager's selection.
+  static rules::LevelId SelectedLevel();
+  // Whether the level that was started last had been cleared before.
+  static bool WasCleared();
+};
+
+}  // namespace brisquel

@@ -1,0 +1,49 @@
+#include "levels/hud/StreakBar.h"
+
+#include "core/assets/AssetBundlesManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Image.h"
+#include "levels/hud/GameplayHUDController.h"
+
+namespace brisquel {
+
+namespace {
+
+constexpr int kSteps = 10;
+constexpr int kStages = 3;
+constexpr float kMultiplierEffectSeconds = 0.77f;
+
+void ShowWithSprite(const Handle<Node>& node, const std::string& sprite) {
+  node->Show();
+  node->Get<Image>()->SetSprite(AssetBundlesManager::GetSprite(kHudBundle, sprite));
+}
+
+}  // namespace
+
+void StreakBar::AddPop() {
+  if (_popsStreak == kSteps * kStages) return;
+  const int stage = _popsStreak / kSteps + 1;
+  const int step = _popsStreak % kSteps + 1;
+  ++_popsStreak;
+
+  const Handle<Node> light = Child("StreakBar")->ChildAt(step - 1);
+  ShowWithSprite(light, fmt::format("ScoreFill_{}_{}", stage, step));
+  light->Get<Animator>()->Restart();
+  if (step == kSteps) RaiseMultiplier(stage);
+}
+
+void StreakBar::RaiseMultiplier(int step) {
+  Child("Multiplier")->Show();
+  Child<Animator>("Multiplier")->Play(fmt::format("ComboMultiplierAnim{}", step));
+  ShowWithSprite(Child("MultiplierArrow"), fmt::format("MultiplierArrow{}", step));
+  ShowWithSprite(Child("MultiplierEffect"), fmt::format("MultiplierUpBG{}", step));
+  After(kMultiplierEffectSeconds, [this] { Child("MultiplierEffect")->Hide(); });
+}
+
+void StreakBar::Reset() {
+  _popsStreak = 0;
+  for (const char* part : {"Multiplier", "MultiplierArrow", "MultiplierEffect"}) Child(part)->Hide();
+  for (const Handle<Node>& light : Child("StreakBar")->Children()) light->Hide();
+}
+
+}  // namespace brisquel

@@ -1,0 +1,46 @@
+#include "levels/triggers/GameplayTriggersManager.h"
+
+#include "core/game/GameManagerScript.h"
+#include "engine/base/Random.h"
+#include "rules/GameplayLevelsManager.h"
+
+namespace brisquel {
+
+namespace {
+
+constexpr float kSecondsBetweenRolls = 10;
+constexpr int kTriggerRate = 50;
+constexpr int kHardestTriggerRate = 70;
+// The chance in percent that an event is one step easier, which falls with each act.
+constexpr int kEasierChance = 70;
+constexpr int kEasierChanceLostPerAct = 10;
+
+// For each trigger difficulty, the chances of the classes SE, E, M, D and SD.
+const std::vector<std::vector<int>> kClassRates = {
+    {50, 45, 5, 0, 0}, {30, 55, 15, 0, 0}, {0, 55, 40, 5, 0}, {0, 0, 55, 40, 5}, {0, 0, 20, 60, 20}};
+
+}  // namespace
+
+void GameplayTriggersManager::Awake() {
+  using namespace rules::level_type;
+  const GameManagerScript& game = GameManagerScript::Instance();
+  const std::string& type = game._levelType;
+  const bool hasEvents = type == kClassic || type == kLimitsRemoval || type == kBalloons;
+  if (game._difficulty == Difficulties::D0 || !hasEvents) return SetEnabled(false);
+
+  _triggerEvents = type == kBalloons ? BalloonTriggerClasses() : ArmoredTriggerClasses();
+  SetTriggerRate(game._difficulty == Difficulties::D2 ? kHardestTriggerRate : kTriggerRate);
+  SetTriggerTimeout(kSecondsBetweenRolls);
+}
+
+int GameplayTriggersManager::GetTriggerDifficulty() {
+  const GameManagerScript& game = GameManagerScript::Instance();
+  const bool easier = Random::Int(1, 100) <= kEasierChance - kEasierChanceLostPerAct * game._act;
+  return game._act + static_cast<int>(game._difficulty) - (easier ? 1 : 0);
+}
+
+std::optional<TriggerEvent> GameplayTriggersManager::RollEvent() const {
+  return RollTriggerEvent(_triggerEvents, kClassRates.at(GetTriggerDifficulty() - 1));
+}
+
+}  // namespace brisquel

@@ -1,0 +1,17 @@
+#include "server/api/Routes.h"
+
+namespace brisquel::server {
+namespace {
+
+void EnergyRechargeCooldown(Call& call) {
+  call.player.SettleEnergy();
+  call.Reply(kOk, call.player.energy.value, call.player.energy.lastRefresh);
+}
+
+}  // namespace
+
+void AddCooldownEndpoints(Routes& routes) {
+  routes.Add("energy/energyRechargeCooldown", EnergyRechargeCooldown);
+}
+
+}  // namespace brisquel::server
