@@ -1,8 +1,10 @@
 #include "driver/Script.h"
 
+#include "driver/Autoplay.h"
 #include "driver/Monkey.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 
 namespace brisquel {
 namespace {
@@ -44,6 +46,27 @@ void PlayAtRandom(Driver& driver, Arguments given) {
   Monkey(driver, ParseInt(given.Word(1))).Play(ParseInt(given.Word(0)));
 }
 
+void Level(Driver& driver, Arguments given) {
+  const int difficulty = Words(given.text).size() > 2 ? ParseInt(given.Word(2)) : 0;
+  StartLevel(driver, {ParseInt(given.Word(0)), difficulty, ParseInt(given.Word(1))});
+}
+
+void PlayLevel(Driver& driver, Arguments given) {
+  Bot bot;
+  float seconds = 0;
+  const std::map<std::string, float*> options = {{"reaction", &bot.reactionTime}, {"taps", &bot.tapsPerSecond},
+                                                 {"miss", &bot.missChance},       {"thorns", &bot.thornChance},
+                                                 {"powers", &bot.powerChance},    {"for", &seconds}};
+  for (const std::string_view word : Words(given.text)) {
+    const std::vector<std::string> pair = Split(word, "=");
+    if (pair.size() != 2 || !options.contains(pair[0])) throw Error("unknown option {}", word);
+    *options.at(pair[0]) = ParseFloat(pair[1]);
+  }
+  WaitForPlay(driver);
+  if (seconds > 0) bot.until = [end = Time::RealNow() + seconds] { return Time::RealNow() >= end; };
+  Autoplay(driver, bot);
+}
+
 constexpr Verb kVerbs[] = {
     {"tap", "NAME, or A/B", [](Driver& driver, Arguments given) { driver.Tap(given.text); }},
     {"tap-at", "X Y", [](Driver& driver, Arguments given) { driver.TapAt(given.Point(0)); }},
@@ -55,6 +78,8 @@ constexpr Verb kVerbs[] = {
     {"wait", "NAME of a node or scene", [](Driver& driver, Arguments given) { driver.WaitFor(given.text); }},
     {"run", "SECONDS", [](Driver& driver, Arguments given) { driver.Run(ParseFloat(given.text)); }},
     {"scene", "NAME", [](Driver& driver, Arguments given) { driver.GoToScene(given.text); }},
+    {"level", "WORLD NUMBER [DIFFICULTY]", Level},
+    {"autoplay", "[for=SECONDS] [reaction=SECONDS] [taps=A-SECOND] [miss=0..1] [thorns=0..1] [powers=0..1]", PlayLevel},
     {"monkey", "TAPS SEED", PlayAtRandom},
     {"clock", "+SECONDS", AdvanceClock},
     {"restart", "", [](Driver& driver, Arguments) { driver.Restart(); }},
