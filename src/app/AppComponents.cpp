@@ -2,6 +2,7 @@
 
 #include "core/CoreComponents.h"
 #include "home/HomeComponents.h"
+#include "levels/LevelsComponents.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "playfield/PlayfieldComponents.h"
 #include "shop/ShopComponents.h"
@@ -12,6 +13,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterPlatformComponents(registry);
   RegisterCoreComponents(registry);
   RegisterPlayfieldComponents(registry);
+  RegisterLevelsComponents(registry);
   RegisterShopComponents(registry);
   RegisterHomeComponents(registry);
 }

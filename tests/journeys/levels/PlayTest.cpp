@@ -1,0 +1,115 @@
+#include "LevelJourney.h"
+#include "core/save/GameSaveManager.h"
+
+namespace brisquel {
+namespace {
+
+void ReportPops(LevelJourney& game, int pops) {
+  for (int pop = 0; pop < pops; ++pop) {
+    game.Level().AddPopsScore(1);
+    game.Level().IncrementComboStreak({});
+  }
+}
+
+void StartEvent(std::string_view recipe) {
+  Scenes::Child<GameplayTriggersManager>("GameplayTriggersManager")->StartEvent(TriggerEvent::Parse(recipe));
+}
+
+int PerfectDodges() {
+  return GameSaveManager::LoadJson("status.decorations")["PD1"].Int();
+}
+
+TEST(LevelScoring, StreaksMultiplyAndBurstMedalsOnlyReachTheHud) {
+  LevelJourney game(PlayerKind::Rich);
+  WaitForPlay(game);
+  const Scoring& scoring = game.Level().GetScoring();
+  ReportPops(game, 10);
+  EXPECT_EQ(scoring.GetPointsScore(), 1000);
+  EXPECT_TRUE(game.IsShown("ComboStreakPopup10") && game.IsShown("Multiplier"));
+
+  ReportPops(game, 21);
+  game.Run(0.6f);
+  EXPECT_EQ(scoring.GetPointsScore(), 6400);
+  EXPECT_EQ(game.TextOf("TrophiesScore/Total"), "9.250");
+  EXPECT_EQ(game.TextOf("PopsScore/Total"), "31");
+  EXPECT_EQ(scoring.MedalsGained().size(), 11u);
+  EXPECT_EQ(scoring.MedalsGained().at("PM15"), 2);
+
+  game.Level().ResetComboStreak();
+  game.Level().SetPowersIncrement(50);
+  ReportPops(game, 1);
+  EXPECT_EQ(scoring.GetPointsScore(), 6550);
+  EXPECT_EQ(scoring.BestStreak(), 31);
+  EXPECT_TRUE(game.IsShown("Step0"));
+  EXPECT_FALSE(game.IsShown("Step1") || game.IsShown("Multiplier"));
+}
+
+TEST(Intimidation, FollowsTwoThornsAndCanBeDodged) {
+  LevelJourney game(PlayerKind::Rich, kFirstLevel, [](server::Player& player) { player.status.lives = 10; });
+  Autoplay(game, {.until = [&] { return game.Level().GetActivePops() < 28; }});
+  // A thorn, a pop and a thorn are not two in a row.
+  game.Level().IncrementThornStreak();
+  ReportPops(game, 1);
+  game.Level().IncrementThornStreak();
+  EXPECT_FALSE(game.Level().IsInTriggerMode());
+
+  Autoplay(game, {.missChance = 1, .thornChance = 1, .until = [&] { return game.IsShown("IntimidationPopup"); }});
+  ASSERT_TRUE(game.Level().IsInTriggerMode());
+  game.Win();
+  EXPECT_EQ(PerfectDodges(), 1);
+  game.RestartAndCompare();
+}
+
+TEST(TriggerEvents, ComeOnlyOnHardLevelsOfSomeTypes) {
+  LevelJourney game(PlayerKind::Rich);
+  for (const auto& [level, hasEvents] : {std::pair{kFirstLevel, false}, {{1, 2, 6}, false}, {{1, 2, 2}, true}}) {
+    StartLevel(game, level);
+    Autoplay(game, {.until = [&] { return game.Level().IsInTriggerMode(); }});
+    EXPECT_EQ(game.Level().IsInTriggerMode(), hasEvents) << level.level;
+  }
+}
+
+TEST(TriggerEvents, EveryRecipeCountsItsArmourAndBalloons) {
+  for (const TriggerClasses& table : {ArmoredTriggerClasses(), BalloonTriggerClasses()}) {
+    for (const TriggerClass& kind : table) {
+      for (const std::string_view recipe : kind.recipes) {
+        const TriggerEvent event = TriggerEvent::Parse(recipe);
+        const auto isCounted = [](const auto& launch) { return !launch.popCode.starts_with("Malus"); };
+        EXPECT_EQ(std::ranges::count_if(event.launches, isCounted), event.countedPops) << recipe;
+      }
+    }
+  }
+}
+
+TEST(TriggerEvents, ADodgeOnTheVeryLastPopIsInTheResult) {
+  LevelJourney game(PlayerKind::Rich, {1, 1, 1});
+  game.Set("adventure.gameData.pops", R"([{"PopCode":"CLASSIC","PopRarity":0,"PopValue":1}])");
+  WaitForPlay(game);
+  StartEvent("0,0;MalusPopThorn,0");
+  EXPECT_FALSE(game.Level().IsInTriggerMode());
+  game.Level().RemoveFromActivePops(0, true);
+
+  StartEvent("2,0;ArmoredPopLight,3;ArmoredPopLight,0");
+  game.Win();
+  EXPECT_EQ(PerfectDodges(), 1);
+  game.RestartAndCompare();
+}
+
+TEST(TriggerEvents, AHalfLaunchedEventGoesOnAfterAContinue) {
+  LevelJourney game(PlayerKind::Rich, {1, 1, 1});
+  game.Set("adventure.gameData.pops", R"([{"PopCode":"CLASSIC","PopRarity":0,"PopValue":2}])");
+  WaitForPlay(game);
+  StartEvent("2,0;ArmoredPopLight,4;MalusPopThorn,1;ArmoredPopLight,0");
+  game.Run(0.8f);
+  game.Level().AddLives(-3, false);
+  game.Continue("ContinueCoin");
+  EXPECT_EQ(game.Level().GetActivePops(), 3);
+  EXPECT_TRUE(game.Level().IsInTriggerMode());
+
+  game.Win();
+  EXPECT_FALSE(game.Level().IsInTriggerMode());
+  EXPECT_EQ(PerfectDodges(), 0);
+}
+
+}  // namespace
+}  // namespace brisquel

@@ -1,0 +1,114 @@
+#include "LevelJourney.h"
+#include "core/alerts/AlertsNotificationManager.h"
+#include "data/save/Adventure.h"
+#include "data/save/Lunchboxes.h"
+#include "engine/base/Time.h"
+
+namespace brisquel {
+namespace {
+
+void ClearUpTo(server::Player& player, int level) {
+  auto& scores = player.adventure.Scores(1, 0);
+  scores.assign(level - 1, {.stars = 1, .points = 100, .medals = 1});
+  scores.emplace_back();
+}
+
+TEST(LevelWin, FirstClearThenAReplayWithoutTheStory) {
+  LevelJourney game(PlayerKind::Ready, kFirstLevel, [](server::Player& player) { player.adventure.activeBoosts = {"C10"}; });
+  const int golives = game.GetInt("currency.C02");
+  game.Tap("SkipDialogueButton");
+  game.WaitForText("HUD shows gameplay vital information");
+  EXPECT_FALSE(game.IsShown("ClosePages"));
+  game.Tap("NextPage");
+  game.Tap("PreviousPage");
+  game.Tap("ClosePages");
+
+  game.Win();
+  EXPECT_EQ(game.TextOf("ScoreText"), "6.000");
+  EXPECT_TRUE(game.IsShown("Star2") && game.IsShown("NewRecord") && game.IsShown("FirstClear"));
+  EXPECT_TRUE(game.Heard("GameWinGameplaySFX"));
+  EXPECT_EQ(save::FindScore(1, 0, 1), (save::LevelScore{3, 6000, 3}));
+  EXPECT_EQ(save::FindScore(1, 0, 2), save::LevelScore{});
+  EXPECT_EQ(game.Get("adventure.clearedLevel.w1.0"), "1");
+  EXPECT_EQ(game.Get("adventure.activeBoosts.C10"), "Y");
+  EXPECT_EQ(game.GetInt("currency.C02"), golives + 1000);
+  EXPECT_TRUE(AlertsNotificationManager::CheckNotification("dailyTask", "0"));
+
+  game.Tap("PlayAgain");
+  game.WaitFor("GameStartPopup");
+  EXPECT_EQ(game.GetInt("energy.energyValue"), 4);
+  EXPECT_EQ(game.Get("adventure.activeBoosts.C10"), "");
+  game.Win();
+  EXPECT_FALSE(game.IsShown("NewRecord") || game.IsShown("FirstClear"));
+  EXPECT_EQ(game.TextOf("Gained"), "+ 100 XP");
+  EXPECT_EQ(game.GetInt("currency.C02"), golives + 1000 + 780);
+  game.RestartAndCompare();
+}
+
+TEST(LevelWin, TheLastLevelOpensADifficultyAndAWorldAtTheLastDailyStep) {
+  LevelJourney game(PlayerKind::Ready, {1, 0, 24}, [](server::Player& player) {
+    ClearUpTo(player, 24);
+    player.dailyTask.step = 4;
+  });
+  game.Win();
+  EXPECT_TRUE(save::FindScore(1, 1, 1) && save::FindScore(2, 0, 1));
+  EXPECT_EQ(game.Get("adventure.clearedAct.w1.0"), "3");
+  EXPECT_TRUE(AlertsNotificationManager::CheckNotification("difficultyUnlocked.w1", "D1"));
+  EXPECT_TRUE(AlertsNotificationManager::CheckNotification("starGifts.w1.D0", "2"));
+  EXPECT_FALSE(AlertsNotificationManager::CheckNotification("dailyTask", "4"));
+  game.RestartAndCompare();
+}
+
+TEST(LevelWin, BoostsSaveTheLastLifeOnceAndRaiseEssences) {
+  LevelJourney game(PlayerKind::Ready, kFirstLevel,
+                    [](server::Player& player) { player.adventure.activeBoosts = {"C12", "C21"}; });
+  const int essences = game.GetInt("currency.C03");
+  game.Set("adventure.gameData.pops", R"([{"PopCode":"CLASSIC","PopRarity":0,"PopValue":30}])");
+  WaitForPlay(game);
+  EXPECT_TRUE(game.IsShown("BoostsBar/C21") && game.IsShown("BoostsBar/C12"));
+  game.WaitUntilGone("BoostsBar/C12");
+  EXPECT_EQ(game.Level().Lives(), 1);
+
+  game.Lose();
+  game.Continue("ContinueAd");
+  game.Win();
+  EXPECT_EQ(game.GetInt("currency.C03"), essences + 26 * 13);
+  EXPECT_EQ(save::FindScore(1, 0, 1)->stars, 1);
+}
+
+TEST(LevelWin, AnAlmostFullBarIsNoLevelUp) {
+  LevelJourney game(PlayerKind::Ready, kFirstLevel, [](server::Player& player) { player.status.experience = {10, 505}; });
+  Autoplay(game);
+  game.WaitFor("PlayAgain");
+  EXPECT_EQ(game.TextOf("XpBar/Label"), "995/1000");
+}
+
+TEST(LevelWin, SpeedsUpLevelsUpAndSwapsALunchbox) {
+  LevelJourney game(PlayerKind::Ready, kFirstLevel, [](server::Player& player) {
+    player.status.experience = {9, 100};
+    player.wallet["C24"] = 1;
+    for (int slot = 0; slot < 3; ++slot) player.lunchboxes.slots[slot] = {"LB1", player.Now() + slot * 600};
+  });
+  game.Set("adventure.gameData.lunchbox", "LB3");
+  game.EditPlayer([](server::Player& player) { player.adventure.play->lunchbox = "LB3"; });
+  Autoplay(game);
+
+  game.Press("SpeedUp");
+  game.WaitFor("LevelUpPanel", 2.5f);
+  game.Release();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(game.TextOf("NewLevel"), "10");
+  EXPECT_EQ(game.TextOf("XpBar/Label"), "400/1000");
+  game.Tap("LevelUpPanel");
+
+  game.Tap("Swap");
+  game.Tap("LunchboxButton2");
+  game.Tap("InfoAlert/Confirm");
+  game.WaitUntilGone("SwapOffer");
+  EXPECT_EQ(save::LunchboxIn(2).code, "LB3");
+  EXPECT_EQ(game.GetInt("currency.C24"), 0);
+  game.RestartAndCompare();
+}
+
+}  // namespace
+}  // namespace brisquel
