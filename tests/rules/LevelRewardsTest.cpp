@@ -1,6 +1,6 @@
-#include "rules/LevelRewards.h"
-
 #include <gtest/gtest.h>
+
+#include "rules/LevelRewards.h"
 
 namespace brisquel::rules {
 namespace {

@@ -1,4 +1,4 @@
-
+#include "server/ServerTest.h"
 
 namespace brisquel::server {
 namespace {
@@ -35,9 +35,8 @@ TEST_F(Adventures, AStartTakesAnOpenLevelAndEnergy) {
 
 TEST_F(Adventures, ListsGrowAndOnlyBalloonLevelsHoldBalloons) {
   PlayAs(TestPlayer::kRich);
-  for (const auto& [level, pops, balloons] : {std::tuple{Fields{"1", "1", "D0"}, 30, 0},
-                                              {{"1", "10", "D0"}, 39, 9},
-                                              {{"3", "24", "D2"}, 89, 0}}) {
+  for (const auto& [level, pops, balloons] :
+       {std::tuple{Fields{"1", "1", "D0"}, 30, 0}, {{"1", "10", "D0"}, 39, 9}, {{"3", "24", "D2"}, 89, 0}}) {
     std::map<int, int> byRarity;
     int total = 0;
     for (const Row& row : Accepted(kStartPlay, level).RowsIn(1)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+
 #include "engine/base/Time.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "driver/Pilot.h"
 #include "rules/LevelId.h"
 

@@ -1,6 +1,7 @@
 #include "levels/adventure/AdventureProgress.h"
 
 #include <algorithm>
+
 #include "core/alerts/AlertsNotificationManager.h"
 #include "core/save/GameSaveManager.h"
 #include "data/save/Profile.h"
@@ -18,7 +19,8 @@ constexpr int kBoardPositions = 10;
 
 void NotifyOfGift(std::string_view badgeGroup, std::string_view ladder, int stars) {
   const int earned = stars / kStarsPerGift;
-  if (save::ClaimedSteps(ladder) < earned) AlertsNotificationManager::AddNotification(badgeGroup, std::to_string(earned));
+  if (save::ClaimedSteps(ladder) < earned)
+    AlertsNotificationManager::AddNotification(badgeGroup, std::to_string(earned));
 }
 
 void UpdateStarGiftNotification(int world, int difficulty) {

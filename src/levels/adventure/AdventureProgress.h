@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "data/save/Adventure.h"
 #include "data/save/SaveKeys.h"
 #include "rules/LevelId.h"

@@ -53,7 +53,8 @@ void GameplayManager::LevelFinished() {
   result.emblem = rules::GetLevelEmblem(result.points, _levelPopsCount);
   result.bestStreak = _scoring.BestStreak();
   result.medals = _scoring.MedalsGained();
-  NetworkManager::ServerRequest(kResultPath, {result.GenerateResultJson()}, Bind(this, &GameplayManager::SetWin, result));
+  NetworkManager::ServerRequest(kResultPath, {result.GenerateResultJson()},
+                                Bind(this, &GameplayManager::SetWin, result));
 }
 
 void GameplayManager::SetWin(const LevelResult& result) {
@@ -104,7 +105,8 @@ Routine GameplayManager::ShowLoseGamePanel() {
 }
 
 void GameplayManager::ContinueLostGame(const std::string& continueType) {
-  NetworkManager::ServerRequest(kContinuePath, {continueType}, Bind(this, &GameplayManager::ContinueGame, continueType));
+  NetworkManager::ServerRequest(kContinuePath, {continueType},
+                                Bind(this, &GameplayManager::ContinueGame, continueType));
 }
 
 void GameplayManager::ContinueGame(const std::string& continueType) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <vector>
+
 #include "levels/play/Medals.h"
 #include "rules/LevelId.h"
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "rules/LevelId.h"
 
 namespace brisquel {

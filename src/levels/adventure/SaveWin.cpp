@@ -11,6 +11,7 @@
 #include "levels/adventure/AdventureProgress.h"
 #include "levels/adventure/LevelStart.h"
 #include "rules/Currencies.h"
+#include "rules/HomeRewards.h"
 #include "rules/LevelRewards.h"
 
 namespace brisquel {
@@ -18,8 +19,6 @@ namespace brisquel {
 namespace {
 
 constexpr char kBestStreakKey[] = "PlayerData/Stats/BestStreak";
-// The step after it is the bonus for completed days, which no number of games earns.
-constexpr int kLastGamesStep = 3;
 
 void UpdatePopsPopped(const LevelResult& result) {
   const std::string key = keys::kShowcasePops(result.level.world);
@@ -46,7 +45,8 @@ void UpdateLevelRewards(const LevelResult& result, WinSummary& summary) {
        .firstClear = summary.firstTimeClear,
        .essences = result.essences,
        .boosts = result.boosts,
-       .difficultyFactor = GeneralInfo::Setting("BonusIncrement" + rules::DifficultyCode(result.level.difficulty)).Float(),
+       .difficultyFactor =
+           GeneralInfo::Setting("BonusIncrement" + rules::DifficultyCode(result.level.difficulty)).Float(),
        .worldGolives = GeneralInfo::GetLevelGolivesReward(result.level.world),
        .bonusPercent = save::BonusPercent});
 
@@ -76,7 +76,7 @@ void UpdateDailyTask() {
   task.Set("gamesCount", std::to_string(games));
   GameSaveManager::SaveJson(keys::kDailyTask, task);
 
-  if (task["step"].Int() > kLastGamesStep) return;
+  if (task["step"].Int() >= rules::kDailyTaskBonusStep) return;
   const std::string step = task["step"].Text();
   if (games >= GeneralInfo::Table("dailytaskrewards")[step]["gamesNeeded"].Int()) {
     AlertsNotificationManager::AddNotification(badge::kDailyTask, step);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/scene/Component.h"
 #include "levels/hud/StreakBar.h"
 

@@ -9,7 +9,9 @@ namespace brisquel {
 class PowerButtonAnchor final : public Component {
  private:
   void Configure(const Props& props) override { _slot = props.Int("slot"); }
-  void Start() override { GetNode()->SetWorldPosition(Node::Named(fmt::format("PowerSlot{}", _slot))->WorldPosition()); }
+  void Start() override {
+    GetNode()->SetWorldPosition(Node::Named(fmt::format("PowerSlot{}", _slot))->WorldPosition());
+  }
 
   int _slot = 0;
 };

@@ -58,7 +58,8 @@ void ChangeLunchboxController::LoadAdventureLunchboxes() {
   Child("FifthSlot")->SetShown(slots < save::kMaxLunchboxSlots);
   for (int slot = 1; slot <= slots; ++slot) {
     const Vec2 position = kFirstSlot + kSlotStep * static_cast<float>(slot - 1);
-    const auto button = AssetBundlesManager::Instantiate(kWinPanelBundle, "LunchboxButton", Child("Container"), position);
+    const auto button =
+        AssetBundlesManager::Instantiate(kWinPanelBundle, "LunchboxButton", Child("Container"), position);
     button->SetName(fmt::format("LunchboxButton{}", slot));
     button->Get<Button>()->OnClick(this, &ChangeLunchboxController::ShowChangeAlert, slot);
     DrawSlot(button, save::LunchboxIn(slot));

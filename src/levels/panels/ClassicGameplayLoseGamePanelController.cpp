@@ -23,7 +23,8 @@ constexpr float kSpentOffersAlpha = 0.45f;
 void Panel::Awake() {
   Child<Button>("ContinueAd")->OnClick(this, &Panel::ContinueWithAd);
   Child<Button>("ContinueEmbers")->OnClick(this, &Panel::ContinueWithCurrency, rules::currency::kEmbers, "Embers");
-  Child<Button>("ContinueCoin")->OnClick(this, &Panel::ContinueWithCurrency, rules::currency::kContinueCoin, "Miracolous Coin");
+  Child<Button>("ContinueCoin")
+      ->OnClick(this, &Panel::ContinueWithCurrency, rules::currency::kContinueCoin, "Miracolous Coin");
 }
 
 void Panel::SetContinue(bool canContinue) {

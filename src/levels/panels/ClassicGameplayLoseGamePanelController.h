@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/alerts/ConfirmAlert.h"
 #include "engine/scene/Event.h"
 

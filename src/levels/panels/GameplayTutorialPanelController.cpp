@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+
 #include "core/assets/AssetBundlesManager.h"
 #include "core/save/GameSaveManager.h"
 #include "engine/render/Image.h"
@@ -11,8 +12,12 @@
 namespace brisquel {
 
 std::vector<std::string> GameplayTutorialPanelController::PagesOf(rules::LevelId level) {
-  static const std::map<int, std::vector<std::string>> kPagesByLevel = {
-      {1, {"TutGMP1", "TutGMP2"}}, {2, {"TutGMP3"}}, {3, {"TutGMP4"}}, {4, {"TutGMP5"}}, {6, {"TutGMP6"}}, {10, {"TutGMP7"}}};
+  static const std::map<int, std::vector<std::string>> kPagesByLevel = {{1, {"TutGMP1", "TutGMP2"}},
+                                                                        {2, {"TutGMP3"}},
+                                                                        {3, {"TutGMP4"}},
+                                                                        {4, {"TutGMP5"}},
+                                                                        {6, {"TutGMP6"}},
+                                                                        {10, {"TutGMP7"}}};
   if (level.world != 1 || level.difficulty != 0 || !kPagesByLevel.contains(level.level)) return {};
   return kPagesByLevel.at(level.level);
 }
@@ -23,7 +28,8 @@ void GameplayTutorialPanelController::Awake() {
   Child<Button>("ClosePages")->OnClick(this, &GameplayTutorialPanelController::ClosePanel);
 }
 
-void GameplayTutorialPanelController::SetTutorialPanel(std::vector<std::string> manifests, std::function<void()> callback) {
+void GameplayTutorialPanelController::SetTutorialPanel(std::vector<std::string> manifests,
+                                                       std::function<void()> callback) {
   _manifestsCodes = std::move(manifests);
   _callback = std::move(callback);
   for (const char* part : {"PageStack", "PreviousPage", "NextPage"}) Child(part)->SetShown(_manifestsCodes.size() > 1);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "engine/scene/Component.h"
 #include "rules/LevelId.h"
 

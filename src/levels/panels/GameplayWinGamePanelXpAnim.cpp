@@ -1,6 +1,7 @@
 #include "levels/panels/GameplayWinGamePanelXpAnim.h"
 
 #include <algorithm>
+
 #include "core/audio/MusicManager.h"
 #include "engine/base/Time.h"
 #include "engine/render/Image.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "rules/Experience.h"
 #include "rules/Reward.h"
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "levels/play/GameplayManagerBase.h"
 #include "levels/play/GameplayPopups.h"
 

@@ -53,7 +53,8 @@ void GameplayPopups::ShowPower(const std::string& powerCode, const std::string& 
 }
 
 void GameplayPopups::ShowIncrement(int multiplier, bool raisedByPowers, Vec2 position) {
-  const Sprite sprite = AssetBundlesManager::GetSprite(kPopupsBundle, fmt::format("ScoreIncrementSprite{}", multiplier));
+  const Sprite sprite =
+      AssetBundlesManager::GetSprite(kPopupsBundle, fmt::format("ScoreIncrementSprite{}", multiplier));
   AssetBundlesManager::Instantiate(kPopupsBundle, raisedByPowers ? "ScoreIncrementPopup1" : "ScoreIncrementPopup0")
       ->Add<IncrementImageAnimation>()
       ->Init(position, sprite);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "engine/scene/Node.h"
 #include "playfield/powers/AbilityCode.h"
 

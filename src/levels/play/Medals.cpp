@@ -7,7 +7,8 @@ namespace brisquel {
 
 Json MedalsToJson(const Medals& medals) {
   Json list = Json::Array();
-  for (const auto& [code, count] : medals) list.Append(Json::Object({{"DecorationCode", code}, {"DecorationValue", count}}));
+  for (const auto& [code, count] : medals)
+    list.Append(Json::Object({{"DecorationCode", code}, {"DecorationValue", count}}));
   return list;
 }
 

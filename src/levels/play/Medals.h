@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+
 #include "engine/base/Json.h"
 
 namespace brisquel {

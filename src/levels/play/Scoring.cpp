@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "engine/base/Time.h"
 #include "levels/play/GameplayPopups.h"
 

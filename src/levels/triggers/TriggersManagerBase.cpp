@@ -1,6 +1,7 @@
 #include "levels/triggers/TriggersManagerBase.h"
 
 #include <algorithm>
+
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "playfield/PlayfieldController.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "levels/triggers/TriggerEvents.h"
 #include "playfield/shooters/PopcornShooterBase.h"
 

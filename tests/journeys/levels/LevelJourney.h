@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "driver/Autoplay.h"
 #include "driver/Journey.h"
@@ -26,6 +26,12 @@ class LevelJourney : public Journey {
 
   GameplayManager& Level() const { return *Scenes::Child<GameplayManager>("GameplayManager"); }
 
+  // Replaces the level's list, before it has loaded.
+  void UsePlainPops(int count) {
+    Set("adventure.gameData.pops", fmt::format(R"([{{"PopCode":"CLASSIC","PopRarity":0,"PopValue":{}}}])", count));
+    EditPlayer([count](server::Player& player) { player.adventure.play->popsCount = count; });
+  }
+
   // Lets every pop fall.
   void Lose() {
     Autoplay(*this, {.missChance = 1});
@@ -47,7 +53,9 @@ class LevelJourney : public Journey {
     WaitUntilGone("LoseGamePanel");
   }
 
-  static bool Heard(std::string_view sound) { return std::ranges::count(Audio::History(), sound, &PlayedSound::name) > 0; }
+  static bool Heard(std::string_view sound) {
+    return std::ranges::count(Audio::History(), sound, &PlayedSound::name) > 0;
+  }
 };
 
 }  // namespace brisquel

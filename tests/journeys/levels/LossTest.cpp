@@ -67,7 +67,7 @@ TEST(LevelLoss, IsReportedOnceAndMayStillBeContinuedWithoutEnergy) {
 
 TEST(LevelLoss, OnTheLastPopIsWonByItsContinue) {
   LevelJourney game(PlayerKind::Rich);
-  game.Set("adventure.gameData.pops", R"([{"PopCode":"CLASSIC","PopRarity":0,"PopValue":3}])");
+  game.UsePlainPops(3);
   game.Lose();
   game.Continue("ContinueCoin");
   game.WaitFor("WinGamePanel");

@@ -45,16 +45,20 @@ TEST(LevelScoring, StreaksMultiplyAndBurstMedalsOnlyReachTheHud) {
 }
 
 TEST(Intimidation, FollowsTwoThornsAndCanBeDodged) {
-  LevelJourney game(PlayerKind::Rich, kFirstLevel, [](server::Player& player) { player.status.lives = 10; });
-  Autoplay(game, {.until = [&] { return game.Level().GetActivePops() < 28; }});
+  LevelJourney game(PlayerKind::Rich);
+  WaitForPlay(game);
   // A thorn, a pop and a thorn are not two in a row.
-  game.Level().IncrementThornStreak();
-  ReportPops(game, 1);
-  game.Level().IncrementThornStreak();
+  for (int round = 0; round < 2; ++round) {
+    game.Level().IncrementThornStreak();
+    ReportPops(game, 1);
+  }
   EXPECT_FALSE(game.Level().IsInTriggerMode());
 
-  Autoplay(game, {.missChance = 1, .thornChance = 1, .until = [&] { return game.IsShown("IntimidationPopup"); }});
-  ASSERT_TRUE(game.Level().IsInTriggerMode());
+  const auto shooter = Scenes::Child<PopcornShooterBase>("GameplayPopsShooter");
+  for (int thorn = 0; thorn < 2; ++thorn) shooter->ShootTriggerPops("MalusPopThorn");
+  Autoplay(game, {.thornChance = 1, .until = [&] { return game.IsShown("IntimidationPopup"); }, .patience = 2});
+  EXPECT_EQ(game.Level().Lives(), 1);
+  EXPECT_EQ(game.Level().GetActivePops(), 45);
   game.Win();
   EXPECT_EQ(PerfectDodges(), 1);
   game.RestartAndCompare();
@@ -83,7 +87,7 @@ TEST(TriggerEvents, EveryRecipeCountsItsArmourAndBalloons) {
 
 TEST(TriggerEvents, ADodgeOnTheVeryLastPopIsInTheResult) {
   LevelJourney game(PlayerKind::Rich, {1, 1, 1});
-  game.Set("adventure.gameData.pops", R"([{"PopCode":"CLASSIC","PopRarity":0,"PopValue":1}])");
+  game.UsePlainPops(1);
   WaitForPlay(game);
   StartEvent("0,0;MalusPopThorn,0");
   EXPECT_FALSE(game.Level().IsInTriggerMode());
@@ -97,7 +101,7 @@ TEST(TriggerEvents, ADodgeOnTheVeryLastPopIsInTheResult) {
 
 TEST(TriggerEvents, AHalfLaunchedEventGoesOnAfterAContinue) {
   LevelJourney game(PlayerKind::Rich, {1, 1, 1});
-  game.Set("adventure.gameData.pops", R"([{"PopCode":"CLASSIC","PopRarity":0,"PopValue":2}])");
+  game.UsePlainPops(2);
   WaitForPlay(game);
   StartEvent("2,0;ArmoredPopLight,4;MalusPopThorn,1;ArmoredPopLight,0");
   game.Run(0.8f);

@@ -14,7 +14,8 @@ void ClearUpTo(server::Player& player, int level) {
 }
 
 TEST(LevelWin, FirstClearThenAReplayWithoutTheStory) {
-  LevelJourney game(PlayerKind::Ready, kFirstLevel, [](server::Player& player) { player.adventure.activeBoosts = {"C10"}; });
+  LevelJourney game(PlayerKind::Ready, kFirstLevel,
+                    [](server::Player& player) { player.adventure.activeBoosts = {"C10"}; });
   const int golives = game.GetInt("currency.C02");
   game.Tap("SkipDialogueButton");
   game.WaitForText("HUD shows gameplay vital information");
@@ -60,10 +61,11 @@ TEST(LevelWin, TheLastLevelOpensADifficultyAndAWorldAtTheLastDailyStep) {
 }
 
 TEST(LevelWin, BoostsSaveTheLastLifeOnceAndRaiseEssences) {
-  LevelJourney game(PlayerKind::Ready, kFirstLevel,
-                    [](server::Player& player) { player.adventure.activeBoosts = {"C12", "C21"}; });
+  LevelJourney game(PlayerKind::Ready, kFirstLevel, [](server::Player& player) {
+    player.adventure.activeBoosts = {"C12", "C21"};
+  });
   const int essences = game.GetInt("currency.C03");
-  game.Set("adventure.gameData.pops", R"([{"PopCode":"CLASSIC","PopRarity":0,"PopValue":30}])");
+  game.UsePlainPops(30);
   WaitForPlay(game);
   EXPECT_TRUE(game.IsShown("BoostsBar/C21") && game.IsShown("BoostsBar/C12"));
   game.WaitUntilGone("BoostsBar/C12");
@@ -77,7 +79,9 @@ TEST(LevelWin, BoostsSaveTheLastLifeOnceAndRaiseEssences) {
 }
 
 TEST(LevelWin, AnAlmostFullBarIsNoLevelUp) {
-  LevelJourney game(PlayerKind::Ready, kFirstLevel, [](server::Player& player) { player.status.experience = {10, 505}; });
+  LevelJourney game(PlayerKind::Ready, kFirstLevel, [](server::Player& player) {
+    player.status.experience = {10, 505};
+  });
   Autoplay(game);
   game.WaitFor("PlayAgain");
   EXPECT_EQ(game.TextOf("XpBar/Label"), "995/1000");
@@ -98,8 +102,8 @@ TEST(LevelWin, SpeedsUpLevelsUpAndSwapsALunchbox) {
   game.Release();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(game.TextOf("NewLevel"), "10");
-  EXPECT_EQ(game.TextOf("XpBar/Label"), "400/1000");
   game.Tap("LevelUpPanel");
+  EXPECT_EQ(game.TextOf("XpBar/Label"), "400/1000");
 
   game.Tap("Swap");
   game.Tap("LunchboxButton2");
