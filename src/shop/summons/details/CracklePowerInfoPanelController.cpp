@@ -11,8 +11,8 @@ constexpr int kShownStars = 3;
 
 void CracklePowerInfoPanelController::Awake() {
   PowerCardPanel::Awake();
-  Child("PPText")->Hide();
-  Child("IncrementPPButton")->Hide();
+  for (const char* progress : {"PPBar/Caption", "PPText", "IncrementPPButton"}) Child(progress)->Hide();
+  Child("PreviewNote")->Show();
   Child<Button>("EvolutionStarsPanel")->SetInteractable(false);
   Child<Button>("ClassStarsPanel")->OnClick(this, &CracklePowerInfoPanelController::ShowNextTranscendency);
   Child<Button>("ClassStarsPanel")->OnClick(this, [] { MusicManager::PlayEffect("TeamCardSelectSFX"); });

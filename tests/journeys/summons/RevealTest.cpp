@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "core/save/GameSaveManager.h"
+#include "driver/Journey.h"
+#include "engine/base/Time.h"
+#include "engine/ui/Button.h"
+#include "shop/summons/reveal/CrackleMomentController.h"
+
+namespace brisquel {
+namespace {
+
+// Real seconds until the reward may be tapped away, after one attempt to hurry it.
+double HurriedPull(Journey& game) {
+  game.WaitUntil([&] { return game.IsShown("NextRewardButton") && !game.IsShown("NextPrompt"); }, "a pull");
+  const double start = Time::RealNow();
+  game.Tap("NextRewardButton");
+  game.WaitFor("NextPrompt");
+  return Time::RealNow() - start;
+}
+
+TEST(Reveal, HurriesItemsButStagesPowersInFull) {
+  Journey game;
+  Json costs = GameSaveManager::LoadJson("info.powersupgradecost");
+  costs.Set({"EVO", "3", "ALL", "ppValue"}, "777");
+  GameSaveManager::SaveJson("info.powersupgradecost", costs);
+  CrackleMomentController::SetCrackleAnimation(
+      "BANCW_01",
+      {CrackleReward::Item({"C02", false, 4500, 0}), CrackleReward::Power({"PP1", true, 250, 3}, {}),
+       CrackleReward::Power({"PP5", true, 250, 2}, {.stars = 2, .powerClass = 3, .pp = 100}),
+       CrackleReward::Power({"PP2", true, 250, 4}, {.stars = 5}, true)},
+      false, false);
+  game.GoToScene("CrackleMomentMenu");
+  game.Tap("OpenBagButton");
+
+  EXPECT_LT(HurriedPull(game), 0.7);
+  EXPECT_EQ(Time::Scale(), 1);
+  game.WaitForText("4.500");
+  game.Tap("NextRewardButton");
+
+  EXPECT_NEAR(HurriedPull(game), 4.75, 0.15) << "an OP power has its alert first";
+  game.Tap("ProfileAvatarUnlocked");
+  game.Tap("NextRewardButton");
+
+  EXPECT_NEAR(HurriedPull(game), 3.02, 0.15);
+  EXPECT_EQ(game.TextOf("CurrentCrackleReward/Name"), "Laser Lord");
+  game.WaitForText("350/777");
+  game.Tap("NextRewardButton");
+
+  EXPECT_NEAR(HurriedPull(game), 3.02, 0.15) << "a guaranteed one has none";
+  EXPECT_EQ(game.TextOf("PPConversionAnimOP/AmountBar"), "50");
+  game.Tap("NextRewardButton");
+  game.WaitFor("CrackleResultPanel");
+  EXPECT_EQ(game.FindAll("CrackleResultReward/New").size(), 1u);
+}
+
+TEST(Reveal, LeavesTheTutorialItsPlacesAndItsButton) {
+  Journey game;
+  const std::vector rewards(10, CrackleReward::Power({"PP3", true, 250, 2}, {}));
+  CrackleMomentController::SetCrackleAnimation("", rewards, false, false);
+  game.GoToScene("CrackleMomentMenu");
+  const auto canvas = game.Find("MainCanvas");
+  const auto pullPanel = canvas->ChildAt(1)->ChildAt(0)->ChildAt(2);
+  EXPECT_EQ(pullPanel->Name(), "RewardPullPanel");
+  EXPECT_EQ(pullPanel->ChildAt(1)->Name(), "TapEffectPanel");
+
+  game.Tap("OpenBagButton");
+  game.Tap("SkipButton");
+  EXPECT_EQ(canvas->ChildAt(2)->ChildAt(6), game.Find("ClosePanelButton"));
+  EXPECT_FALSE(game.Find("ClosePanelButton")->Get<Button>()->Clicked().HasListeners());
+  EXPECT_FALSE(game.IsShown("SpecialBarPanel"));
+}
+
+}  // namespace
+}  // namespace brisquel
