@@ -19,7 +19,7 @@ TEST(SummonRates, FollowTheSelectorsAndLeadToThePowerCard) {
   OpenRates(game);
   EXPECT_EQ(game.TextOf("PP1Row/Rate"), "1.5%");
   game.Tap("SetMultiButton");
-  game.Tap("SetItem2Button");
+  game.Tap("SetItem3Button");
   EXPECT_EQ(game.TextOf("SPRate/Value"), "32 %");
   EXPECT_EQ(game.TextOf("PP3Row/Rate"), "8%");
   EXPECT_EQ(game.TextOf("C24Row/Rate"), "0.9%");

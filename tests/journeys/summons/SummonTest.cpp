@@ -64,8 +64,8 @@ TEST(Summons, ABoostedMultiFillsTheBarAndTheNextGivesElevenAndTheCrystal) {
   game.WaitForText("Not enough Lucky Pepper");
   game.Tap("BoostItem0");
   EXPECT_FALSE(game.IsShown("SelectedTick"));
-  game.Tap("BoostItem1");
-  EXPECT_EQ(game.FindAll("Double").size(), 3u);
+  game.Tap("BoostItem2");
+  EXPECT_EQ(game.FindAll("Double").size(), 4u);
   OpenBag(game);
   game.Tap("NextRewardButton");
   game.Tap("SkipButton");
