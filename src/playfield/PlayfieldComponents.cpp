@@ -10,6 +10,8 @@
 #include "playfield/effects/WaterfallEffect.h"
 #include "playfield/pops/PopChest.h"
 #include "playfield/pops/PopsCollector.h"
+#include "playfield/prototypes/ArmorPopTEST.h"
+#include "playfield/prototypes/ShooterTEST.h"
 #include "playfield/shooters/PopcornShooterBalloonsLevel.h"
 #include "playfield/shooters/PopcornShooterClassicLevel.h"
 #include "playfield/shooters/PopcornShooterClonationLevel.h"
@@ -38,6 +40,12 @@ void RegisterPlayfieldComponents(ComponentRegistry& registry) {
   registry.Add<WaterfallEffect>();
   registry.Add<SpeedGauge>();
   registry.Add<UnderwaterBubble>();
+  registry.Add<PopcornTEST>().Call("CornHitted", &PopcornTEST::CornHitted).Call("CornPopped", &PopcornTEST::CornPopped);
+  registry.Add<ArmorPopTEST>()
+      .Call("CornHitted", &ArmorPopTEST::CornHitted)
+      .Call("CornPopped", &ArmorPopTEST::CornPopped);
+  registry.Add<CollectorTEST>();
+  registry.Add<ShooterTEST>();
 }
 
 }  // namespace brisquel

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Template.h"
 
 namespace brisquel {
 
@@ -15,7 +18,9 @@ class WaterfallEffect final : public Component {
 
  private:
   void Awake() override;
-  Handle<Node> Basket(int index) const { return Child("Basket" + std::to_string(index)); }
+
+  Template _cloudPrefab;
+  std::vector<Handle<Animator>> _baskets;
 };
 
 }  // namespace brisquel

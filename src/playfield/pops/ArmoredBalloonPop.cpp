@@ -1,8 +1,6 @@
 #include "playfield/pops/ArmoredBalloonPop.h"
 
 #include "core/audio/MusicManager.h"
-#include "engine/animation/Animator.h"
-#include "playfield/pops/PopChest.h"
 
 namespace brisquel {
 namespace {
@@ -16,6 +14,8 @@ constexpr float kSlowdown = 5;
 ArmoredBalloonPop::ArmoredBalloonPop() : ArmoredPopBase(kPopupOffset) {}
 
 void ArmoredBalloonPop::CustomInit() {
+  _popAnimator = Get<Animator>();
+  _popChest = Child<PopChest>("Chest");
   if (Position().x >= 0) return;
   GetNode()->SetScale(GetNode()->Scale() * Vec2{-1, 1});
   // The shield shows a digit, which must still read.
@@ -28,7 +28,7 @@ void ArmoredBalloonPop::UpdateBehaviour() {
 }
 
 void ArmoredBalloonPop::Survived() {
-  Get<Animator>()->Play("ArmoredBalloonHittedAnim");
+  _popAnimator->Play("ArmoredBalloonHittedAnim");
   _popRigidbody->SetVelocity(_popRigidbody->Velocity() / kSlowdown);
 }
 
@@ -40,16 +40,15 @@ void ArmoredBalloonPop::PopHit() {
   BlockPop();
   Child("Ropes")->Hide();
   SpawnPopAndMlus();
-  Child<PopChest>("Chest")->Detach();
-  Get<Animator>()->SetBool("Popped", true);
+  _popChest->DetachPopChest();
+  _popAnimator->SetBool("Popped", true);
   SpawnEffect(ClassicExplosion());
   MusicManager::PlayPopEffect(_explosionSound);
 }
 
 void ArmoredBalloonPop::SpawnPopAndMlus() const {
-  const Handle<PopChest> chest = Child<PopChest>("Chest");
-  chest->ReleasePop()->SetSkillComboPop();
-  chest->ReleaseThorn();
+  _popChest->ReleasePop()->SetSkillComboPop();
+  _popChest->ReleaseThorn();
 }
 
 }  // namespace brisquel

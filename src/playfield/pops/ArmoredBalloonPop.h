@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playfield/pops/ArmoredPopBase.h"
+#include "playfield/pops/PopChest.h"
 
 namespace brisquel {
 
@@ -18,6 +19,8 @@ class ArmoredBalloonPop final : public ArmoredPopBase {
   void Recovered() override;
   void PopHit() override;
   void SpawnPopAndMlus() const;
+
+  Handle<PopChest> _popChest;
 };
 
 }  // namespace brisquel

@@ -2,7 +2,6 @@
 
 #include "core/assets/AssetBundlesManager.h"
 #include "core/audio/MusicManager.h"
-#include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "playfield/PlayfieldController.h"
 #include "playfield/pops/PopCodes.h"
@@ -41,13 +40,14 @@ void ArmoredPop::BounceOffSides(Body& body) {
 
 void ArmoredPop::CustomInit() {
   _armoredPop = Child("Body");
+  _popAnimator = _armoredPop->Get<Animator>();
   if (PlatesLeft() == kPanzerPlates) _yJump = Random::Float(kLowestJump, 0);
   VaryExplosionSound("");
-  MirrorAtRandom(*_armoredPop);
+  pop_motion::MirrorAtRandom(*_armoredPop);
 }
 
 void ArmoredPop::UpdateBehaviour() {
-  if (!_yJump) Spin(*_armoredPop);
+  if (!_yJump) pop_motion::Spin(*_armoredPop);
   ArmoredPopBase::UpdateBehaviour();
   if (_popped) return;
   BounceOffSides(*_popRigidbody);
@@ -65,7 +65,7 @@ void ArmoredPop::Jump(Vec2 force) {
 void ArmoredPop::Survived() {
   // Bare, it can be tapped again at once.
   _invulnerable = PlatesLeft() > 0;
-  _armoredPop->Get<Animator>()->Play("ArmoredHittedAnim");
+  _popAnimator->Play("ArmoredHittedAnim");
   _popRigidbody->SetVelocity({});
   _popRigidbody->ClearForces();
   Jump(DrawKnockback(Position(), kLiftNearTop));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "playfield/pops/PopcornBase.h"
 
@@ -27,6 +28,8 @@ class ArmoredPopBase : public PopcornBase {
 
   int PlatesLeft() const { return _lives - 1; }
 
+  // Set by the kind.
+  Handle<Animator> _popAnimator;
   bool _invulnerable = false;
 
  private:

@@ -36,7 +36,7 @@ void BalloonPop::PopHit() {
   BlockPop();
   Child("Ropes")->Hide();
   SpawnPop();
-  _popChest->Detach();
+  _popChest->DetachPopChest();
   Get<Animator>()->SetBool("Popped", true);
   SpawnEffect(ClassicExplosion());
   MusicManager::PlayPopEffect("BalloonPopExplosion");

@@ -34,7 +34,7 @@ std::string ClassicPopcorn::SkinBundle() {
 
 void ClassicPopcorn::SetAnimatedSkin(const std::string& bundle, const std::string& face) {
   Get<Animator>()->OverrideClip("NormalPopDummyAnim", AssetBundlesManager::GetAsset<AnimationClip>(bundle, face));
-  _isAnimatedSkinActive = true;
+  SetAnimatedSkinActive();
 }
 
 void ClassicPopcorn::CustomInit() {

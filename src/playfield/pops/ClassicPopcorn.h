@@ -12,6 +12,7 @@ class ClassicPopcorn final : public FuelPopBase {
 
   static std::string SkinBundle();
 
+  void SetAnimatedSkinActive() { _isAnimatedSkinActive = true; }
   // It belongs to a trigger event or an intimidation.
   void SetSkillComboPop() { _isTriggerPop = true; }
 

@@ -31,7 +31,7 @@ void MalusPopThorn::CustomInit() {
 
 void MalusPopThorn::PopHit() {
   Shatter();
-  if (LivePowers::TapHit().omegaFist) return ReportHarmless();
+  if (IsOmegaFistActive()) return ReportHarmless();
   Hurt();
 }
 
@@ -72,7 +72,7 @@ void MalusPopThorn::RollSoundToPlay() {
 void MalusPopThorn::ShowSlice() {
   const Vec2 position{0, Random::Int(kLowestSlice, kHighestSlice)};
   const Handle<Node> slice = AssetBundlesManager::Instantiate(kMalusPopsBundle, "ThornSliceEffect", {}, position);
-  MirrorAtRandom(*slice);
+  pop_motion::MirrorAtRandom(*slice);
   slice->Destroy(kSliceSeconds);
 }
 

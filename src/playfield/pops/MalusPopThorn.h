@@ -10,6 +10,7 @@ class MalusPopThorn final : public PopcornBase {
   void PopHit() override;
   void PoppedWithPowers(const PowerHit& hit) override;
 
+  static bool IsOmegaFistActive() { return LivePowers::TapHit().omegaFist; }
   void Shatter();
   void ReportHarmless() const;
   void Hurt() const;

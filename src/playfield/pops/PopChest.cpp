@@ -39,7 +39,7 @@ void PopChest::ReleaseThorn() const {
   PopcornGameplayPool::CreatePop(pop_code::kThorn)->Launch({GetNode()->WorldPosition(), force, kThornGravity});
 }
 
-void PopChest::Detach() {
+void PopChest::DetachPopChest() {
   Node& chest = *GetNode();
   const Handle<Node> balloon = chest.Parent();
   balloon->Get<Body>()->AddForce(kBalloonForce);

@@ -12,7 +12,7 @@ class PopChest final : public Component {
   Handle<ClassicPopcorn> ReleasePop() const;
   void ReleaseThorn() const;
   // The chest falls away empty, and the balloon, rid of its load, shoots upwards.
-  void Detach();
+  void DetachPopChest();
 
  private:
   void Configure(const Props& props) override;

@@ -3,7 +3,6 @@
 #include "core/assets/AssetBundlesManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/Shared.h"
-#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "playfield/PlayfieldController.h"
 #include "playfield/pops/PopCodes.h"
@@ -11,8 +10,6 @@
 namespace brisquel {
 namespace {
 
-constexpr float kDegreesPerSecond = 100;
-constexpr int kFullTurn = 360;
 constexpr int kExplosionSounds = 6;
 
 struct WokenPops {
@@ -62,13 +59,6 @@ void PopcornBase::Park() {
   Hide();
 }
 
-void PopcornBase::BlockPop() {
-  _popRigidbody->SetGravityScale(0);
-  _popRigidbody->SetVelocity({});
-  _popRigidbody->SetAngularVelocity(0);
-  _popRigidbody->ClearForces();
-}
-
 void PopcornBase::Escape() {
   // Another pop's escape may have ended the play, and parked this one, within the same step.
   if (!IsRunning()) return;
@@ -104,18 +94,6 @@ bool PopcornBase::IsTapped() const {
 void PopcornBase::Burst() {
   _popped = true;
   PopHit();
-}
-
-void PopcornBase::Spin(Node& node) {
-  node.SetRotation(node.Rotation() + kDegreesPerSecond * Time::Delta());
-}
-
-void PopcornBase::MirrorAtRandom(Node& node) {
-  if (Random::Coin()) node.SetScale(node.Scale() * Vec2{-1, 1});
-}
-
-void PopcornBase::TurnAtRandom() const {
-  GetNode()->SetRotation(static_cast<float>(Random::Int(0, kFullTurn - 1)));
 }
 
 Handle<Node> PopcornBase::SpawnEffect(const Template& effect) const {

@@ -7,6 +7,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
+#include "playfield/pops/PopMotion.h"
 #include "playfield/powers/LivePowers.h"
 
 namespace brisquel {
@@ -31,7 +32,7 @@ class PopcornBase : public Component {
   // Takes it out of play, as it was before its launch.
   virtual void Park();
   // Holds it where it is.
-  void BlockPop();
+  void BlockPop() { pop_motion::Stop(*_popRigidbody); }
 
   // It left the field. Each kind hears of that once, and is then destroyed.
   void Escape();
@@ -59,11 +60,9 @@ class PopcornBase : public Component {
 
   bool IsTapped() const;
   void Burst();
-  void Rotate() const { Spin(*GetNode()); }
-  static void Spin(Node& node);
-  void MirrorSprite() const { MirrorAtRandom(*GetNode()); }
-  static void MirrorAtRandom(Node& node);
-  void TurnAtRandom() const;
+  void Rotate() const { pop_motion::Spin(*GetNode()); }
+  void MirrorSprite() const { pop_motion::MirrorAtRandom(*GetNode()); }
+  void TurnAtRandom() const { pop_motion::TurnAtRandom(*GetNode()); }
   Vec2 Position() const { return GetNode()->WorldPosition(); }
   // A copy at the top of the scene, where the pop is.
   Handle<Node> SpawnEffect(const Template& effect) const;

@@ -20,18 +20,18 @@ void PopcornShooterBalloonsLevel::LaunchNext() {
   const auto balloon = pop.As<BalloonPop>();
   if (!balloon) return pop->Launch(throws::Classic());
   balloon->Released().Add(this, &PopcornShooterBalloonsLevel::ReplaceInList, pop);
-  LaunchBalloon(*balloon, throws::Balloon());
+  ShootBalloonPop(*balloon, throws::Balloon());
 }
 
 void PopcornShooterBalloonsLevel::ShootTriggerPops(std::string_view popCode) {
   const Handle<PopcornBase> pop = PopcornGameplayPool::CreatePop(popCode);
   const throws::Force lift = GetTriggerPopForces(popCode);
   if (!throws::IsBalloon(popCode)) return pop->Launch(throws::Event(lift));
-  LaunchBalloon(*pop, throws::EventBalloon(_freeSide, lift));
+  ShootBalloonPop(*pop, throws::EventBalloon(_xBalloonFactor, lift));
 }
 
-void PopcornShooterBalloonsLevel::LaunchBalloon(PopcornBase& balloon, const Throw& how) {
-  _freeSide = how.position.x > 0 ? throws::Side::Left : throws::Side::Right;
+void PopcornShooterBalloonsLevel::ShootBalloonPop(PopcornBase& balloon, const Throw& how) {
+  _xBalloonFactor = how.position.x > 0 ? throws::Side::Left : throws::Side::Right;
   balloon.Launch(how);
 }
 

@@ -11,11 +11,12 @@ class PopcornShooterBalloonsLevel final : public PopcornShooterBase {
   }
   void LaunchNext() override;
   void ShootTriggerPops(std::string_view popCode) override;
-  void LaunchBalloon(PopcornBase& balloon, const Throw& how);
+  void ShootBalloonPop(PopcornBase& balloon, const Throw& how);
   // So that a continue launches the released pop, not the burst balloon.
   void ReplaceInList(const Handle<PopcornBase>& balloon, const Handle<PopcornBase>& released);
 
-  throws::Side _freeSide = throws::Side::Right;
+  // The side of the next event balloon.
+  throws::Side _xBalloonFactor = throws::Side::Right;
 };
 
 }  // namespace brisquel

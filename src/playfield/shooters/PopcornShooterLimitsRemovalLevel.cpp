@@ -14,11 +14,12 @@ void PopcornShooterLimitsRemovalLevel::SetLevelParameters(const rules::LevelPara
   _gauge = Node::Named("SpeedGauge")->Get<SpeedGauge>();
 }
 
-void PopcornShooterLimitsRemovalLevel::AdjustShootTime() {
-  if (_stepsTaken == kStepPercents.size() || _popcornShot * 100 <= kStepPercents[_stepsTaken] * ListLength()) return;
-  ++_stepsTaken;
+void PopcornShooterLimitsRemovalLevel::SetShootSpeed() {
+  if (_shootSpeedDecrementIndex == kStepPercents.size()) return;
+  if (_popcornShot * 100 <= kStepPercents[_shootSpeedDecrementIndex] * ListLength()) return;
+  ++_shootSpeedDecrementIndex;
   _shootingTimeout -= _shootSpeedDecrement;
-  _gauge->RiseTo(static_cast<float>(_stepsTaken) / kStepPercents.size());
+  _gauge->RiseTo(static_cast<float>(_shootSpeedDecrementIndex) / kStepPercents.size());
 }
 
 }  // namespace brisquel

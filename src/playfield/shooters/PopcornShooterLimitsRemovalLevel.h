@@ -11,11 +11,13 @@ class PopcornShooterLimitsRemovalLevel final : public PopcornShooterBase {
     return rules::GameplayLevelsManager::GetLimitsRemovalLevelParameters(selection);
   }
   void SetLevelParameters(const rules::LevelParameters& parameters) override;
-  void AdjustShootTime() override;
+  void AdjustShootTime() override { SetShootSpeed(); }
+  void SetShootSpeed();
 
   Handle<SpeedGauge> _gauge;
   float _shootSpeedDecrement = 0;
-  size_t _stepsTaken = 0;
+  // Of the next step.
+  size_t _shootSpeedDecrementIndex = 0;
 };
 
 }  // namespace brisquel

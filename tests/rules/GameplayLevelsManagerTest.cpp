@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "rules/GameplayLevelsManager.h"
+
+namespace brisquel::rules {
+namespace {
+
+using Catalogue = GameplayLevelsManager;
+
+TEST(LevelCatalogue, GivesEachLevelItsType) {
+  const char* initials[] = {"CCICCWCLCBCCBCCLCBCWCICL", "CCWCCWCLCICCBCCLWCBCICCL", "CCBCCBCLCWCCICCLCICBCWCL"};
+  for (int world = 1; world <= 3; ++world) {
+    std::string types;
+    for (int level = 1; level <= 24; ++level) types += Catalogue::GetTypeLevel(world, level).front();
+    EXPECT_EQ(types, initials[world - 1]);
+  }
+  EXPECT_ANY_THROW(Catalogue::GetTypeLevel(4, 1));
+  EXPECT_ANY_THROW(Catalogue::GetTypeLevel(1, 25));
+}
+
+TEST(LevelCatalogue, RaisesThePaceWithTheSelection) {
+  const std::pair<LevelParameters, std::vector<float>> cases[] = {
+      {Catalogue::GetClassicLevelParameters({1, 1, 1, 0}), {1.2f, 1.2f, 15, 0.5f, 0}},
+      {Catalogue::GetClassicLevelParameters({3, 3, 24, 2}), {0.8f, 1, 17, 0.7f, 0}},
+      {Catalogue::GetWaterfallLevelParameters({2, 1, 6, 1}), {0.98f, 0.99f, 16, 0.6f, 0}},
+      {Catalogue::GetLimitsRemovalLevelParameters({1, 1, 8, 0}), {1, 1, 12, 3, 0.02f}},
+      {Catalogue::GetLimitsRemovalLevelParameters({3, 3, 24, 2}), {0.8f, 0.8f, 15, 5, 0.044f}}};
+  for (const auto& [got, expected] : cases) {
+    const std::vector values{got.shootingTimeout, got.malusTimeout, got.malusSpawnPerc, got.malusSpawnPercIncrement,
+                             got.shootSpeedDecrement};
+    EXPECT_THAT(values, testing::Pointwise(testing::FloatNear(1e-5f), expected));
+  }
+}
+
+TEST(LevelCatalogue, FavoursElementsOnlyOnHarderDifficulties) {
+  EXPECT_EQ(Catalogue::GetAdvantagedElements(1, 0, 3), "");
+  EXPECT_EQ(Catalogue::GetAdvantagedElements(3, 1, 3), "E1,E3");
+  EXPECT_EQ(Catalogue::GetAdvantagedElements(2, 2, 2), "E2");
+  EXPECT_EQ(Catalogue::GetAdvantagedElements(2, 2, 0), "");
+}
+
+}  // namespace
+}  // namespace brisquel::rules
