@@ -27,6 +27,7 @@ constexpr float kWalletVolume = 0.6f;
 }  // namespace
 
 void PlayerStatusBarController::Awake() {
+  FindParts();
   CurrencySetup();
   ReloadProfileAvatar(save::kAvatars.InUse());
   LoadNotification();
@@ -34,20 +35,37 @@ void PlayerStatusBarController::Awake() {
   BindButtons();
 }
 
+void PlayerStatusBarController::FindParts() {
+  _profileAvatarImage = Child<Image>("ProfileAvatar");
+  _playerNameText = Child<Text>("PlayerName");
+  _currency = {Child<Text>("EmbersBalance"), Child<Text>("GolivesBalance")};
+  _openInventoryButton = Child<Button>("InventoryButton");
+  _buyMoreGolivesButton = Child<Button>("BuyMoreGolivesButton");
+  _buyMoreEmbersButton = Child<Button>("BuyMoreEmbersButton");
+  _toggleUtilityCenterButton = Child<Button>("UtilityCenterButton");
+  _utilityCenter = Child("UtilityCenter");
+  _utilityOptionsButton = Child<Button>("UtilityOptionsButton");
+  _utilityMailboxButton = Child<Button>("UtilityMailboxButton");
+  _utilityDailytaskButton = Child<Button>("UtilityDailyTaskButton");
+  _utilityLoginButton = Child<Button>("UtilityLoginButton");
+  _utilityStatusButton = Child<Button>("UtilityStatusButton");
+}
+
 void PlayerStatusBarController::BindButtons() {
   using Bar = PlayerStatusBarController;
-  Part<Button>("InventoryButton")->OnClick(this, &Bar::OpenInventory);
-  Part<Button>("BuyMoreGolivesButton")->OnClick(this, &Bar::OfferShop, "Golives", kGolivesShopSection);
-  Part<Button>("BuyMoreEmbersButton")->OnClick(this, &Bar::OfferShop, "Embers", kEmbersShopSection);
-  Part<Button>("UtilityCenterButton")->OnClick(this, &Bar::ToggleUtilityCenter);
-  Part<Button>("UtilityMailboxButton")->OnClick(this, &Bar::OpenMailbox);
-  Part<Button>("UtilityDailyTaskButton")->OnClick(this, &Bar::OpenDailyTask);
-  Part<Button>("UtilityLoginButton")->OnClick(this, &Bar::OpenLoginBonus);
-  Part<Button>("UtilityOptionsButton")->OnClick(this, [] { GameManagerScript::LoadScene("OptionsMenu"); });
-  Part<Button>("UtilityStatusButton")->OnClick(this, [] { GameManagerScript::LoadScene("StatusMenu"); });
+  _openInventoryButton->OnClick(this, &Bar::OpenInventory);
+  _buyMoreGolivesButton->OnClick(this, &Bar::OfferShop, "Golives", kGolivesShopSection);
+  _buyMoreEmbersButton->OnClick(this, &Bar::OfferShop, "Embers", kEmbersShopSection);
+  _toggleUtilityCenterButton->OnClick(this, &Bar::ToggleUtilityCenter);
+  _utilityMailboxButton->OnClick(this, &Bar::OpenMailbox);
+  _utilityDailytaskButton->OnClick(this, &Bar::OpenDailyTask);
+  _utilityLoginButton->OnClick(this, &Bar::OpenLoginBonus);
+  _utilityOptionsButton->OnClick(this, [] { GameManagerScript::LoadScene("OptionsMenu"); });
+  _utilityStatusButton->OnClick(this, [] { GameManagerScript::LoadScene("StatusMenu"); });
 }
 
 void PlayerStatusBarController::Reload(bool forceItemReload) {
+  if (!HasWoken()) return;
   CurrencySetup();
   if (_inventoryPanelInstance && forceItemReload) {
     _inventoryPanelInstance->Destroy();
@@ -58,6 +76,7 @@ void PlayerStatusBarController::Reload(bool forceItemReload) {
 }
 
 void PlayerStatusBarController::LoadNotification() {
+  if (!HasWoken()) return;
   const auto isOn = Badges::CheckNotificationGroup;
   const bool mail = isOn(badge::kMailbox);
   const bool status = isOn(badge::kAvatars) || isOn(badge::kStatusLvSteps);
@@ -65,30 +84,33 @@ void PlayerStatusBarController::LoadNotification() {
   const bool guest = Badges::CheckGuestAccount();
   const bool lunchboxes = Badges::CheckLunchboxesNotification() || Badges::CheckNotification(badge::kLunchboxesBar);
 
-  Part("InventoryButton/Dot")->SetShown(isOn(badge::kCurrency) || lunchboxes);
-  Part("UtilityCenterButton/Dot")->SetShown(mail || status || task || guest);
-  Part("UtilityMailboxButton/Dot")->SetShown(mail);
-  Part("UtilityStatusButton/Dot")->SetShown(status);
-  Part("UtilityDailyTaskButton/Dot")->SetShown(task);
-  Part("UtilityOptionsButton/Dot")->SetShown(guest);
+  _openInventoryButton->Child("Dot")->SetShown(isOn(badge::kCurrency) || lunchboxes);
+  _toggleUtilityCenterButton->Child("Dot")->SetShown(mail || status || task || guest);
+  _utilityMailboxButton->Child("Dot")->SetShown(mail);
+  _utilityStatusButton->Child("Dot")->SetShown(status);
+  _utilityDailytaskButton->Child("Dot")->SetShown(task);
+  _utilityOptionsButton->Child("Dot")->SetShown(guest);
 }
 
 void PlayerStatusBarController::ReloadPlayerName() {
-  Part<Text>("PlayerName")->SetText(GameSaveManager::LoadValueFromFile(keys::kPlayerName, "Name"));
+  _playerNameText->SetText(GameSaveManager::LoadValueFromFile(keys::kPlayerName, "Name"));
 }
 
 void PlayerStatusBarController::ReloadProfileAvatar(const std::string& avatarCode) {
-  Part<Image>("ProfileAvatar")->SetSprite(AvatarIcon(avatarCode));
+  _profileAvatarImage->SetSprite(AvatarIcon(avatarCode));
+}
+
+Handle<Node> PlayerStatusBarController::OpenInventoryButton() const {
+  return _openInventoryButton->GetNode();
 }
 
 void PlayerStatusBarController::CurrencySetup() const {
-  Part<Text>("EmbersBalance")->SetText(BalanceText(rules::currency::kEmbers));
-  Part<Text>("GolivesBalance")->SetText(BalanceText(rules::currency::kGolives));
+  _currency[0]->SetText(BalanceText(rules::currency::kEmbers));
+  _currency[1]->SetText(BalanceText(rules::currency::kGolives));
 }
 
 void PlayerStatusBarController::ToggleUtilityCenter() {
-  const auto utilityCenter = Part("UtilityCenter");
-  utilityCenter->SetShown(!utilityCenter->IsShown());
+  _utilityCenter->SetShown(!_utilityCenter->IsShown());
   LoadNotification();
 }
 

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "core/game/StatusBar.h"
 
 namespace brisquel {
+
+class Button;
+class Image;
+class Text;
 
 // The strip at the top of the menus: balances, profile, the inventory's button and the fold-out of utilities.
 // The panels that it opens become its children.
@@ -12,16 +18,13 @@ class PlayerStatusBarController final : public StatusBar {
   void LoadNotification() override;
   void ReloadPlayerName() override;
   void ReloadProfileAvatar(const std::string& avatarCode) override;
-  Handle<Node> OpenInventoryButton() const override { return Part("InventoryButton"); }
+  Handle<Node> OpenInventoryButton() const override;
 
  private:
   void Awake() override;
+  // A screen that wakes first may ask for a redraw, which waking will do anyway.
+  bool HasWoken() const { return _utilityCenter.IsSet(); }
   void BindButtons();
-  // Of the strip itself, whatever the panels call their own nodes.
-  template <class T = Node>
-  Handle<T> Part(std::string_view path) const {
-    return Child("Strip")->Child<T>(path);
-  }
   void CurrencySetup() const;
   void ToggleUtilityCenter();
   void OpenInventory();
@@ -29,7 +32,22 @@ class PlayerStatusBarController final : public StatusBar {
   void OpenDailyTask();
   void OpenLoginBonus();
   void OfferShop(std::string_view currencyName, int shopSection) const;
+  void FindParts();
 
+  Handle<Image> _profileAvatarImage;
+  Handle<Text> _playerNameText;
+  Handle<Button> _openInventoryButton;
+  Handle<Button> _buyMoreGolivesButton;
+  Handle<Button> _buyMoreEmbersButton;
+  Handle<Button> _toggleUtilityCenterButton;
+  Handle<Node> _utilityCenter;
+  Handle<Button> _utilityOptionsButton;
+  Handle<Button> _utilityMailboxButton;
+  Handle<Button> _utilityDailytaskButton;
+  Handle<Button> _utilityLoginButton;
+  Handle<Button> _utilityStatusButton;
+  // Embers, then Golives.
+  std::array<Handle<Text>, 2> _currency;
   Handle<Node> _inventoryPanelInstance;
   Handle<Node> _mailboxInstance;
   Handle<Node> _dailyTaskInstance;

@@ -29,10 +29,12 @@ constexpr float kSecondsAfterStamp = 0.62f;
 }  // namespace
 
 void DailyLoginBonusBase::SetLoginCode(const Handle<LoginBonusHost>& controller, std::string loginCode) {
+  FindParts();
   _controller = controller;
   _loginCode = std::move(loginCode);
+  _rewardsJson = GeneralInfo::Table("dailyloginrewards")[_loginCode];
   _stageRewards = _loginCode == kMainBonus ? kMainBonusTiles : kWeekTiles;
-  Child<Image>("Picture")->SetSprite(AssetBundlesManager::GetSprite(kLoginBonusBundle, _loginCode + "BG"));
+  _loginBG->SetSprite(AssetBundlesManager::GetSprite(kLoginBonusBundle, _loginCode + "BG"));
 
   const int today = TodaysStep();
   _currentStep = IsDue() ? today : today + 1;
@@ -40,10 +42,19 @@ void DailyLoginBonusBase::SetLoginCode(const Handle<LoginBonusHost>& controller,
   SetPanel();
 }
 
+void DailyLoginBonusBase::FindParts() {
+  _loginBG = Child<Image>("Picture");
+  _rewardsPanel = Child("Rewards");
+  _blockTouchPanel = Child("BlockTouch");
+  _nextButton = Child<Button>("Next");
+  _prevButton = Child<Button>("Previous");
+  _closeButton = Child<Button>("Close");
+}
+
 void DailyLoginBonusBase::Awake() {
-  Child<Button>("Next")->OnClick(this, &DailyLoginBonusBase::Browse, 1);
-  Child<Button>("Previous")->OnClick(this, &DailyLoginBonusBase::Browse, -1);
-  Child<Button>("Close")->OnClick(this, &DailyLoginBonusBase::ClosePanel);
+  _nextButton->OnClick(this, &DailyLoginBonusBase::Browse, 1);
+  _prevButton->OnClick(this, &DailyLoginBonusBase::Browse, -1);
+  _closeButton->OnClick(this, &DailyLoginBonusBase::ClosePanel);
 }
 
 bool DailyLoginBonusBase::IsDue() const {
@@ -58,14 +69,14 @@ int DailyLoginBonusBase::TodaysStep() const {
 }
 
 rules::Reward DailyLoginBonusBase::RewardOf(int step) const {
-  const Json entry = GeneralInfo::Table("dailyloginrewards")[_loginCode][std::to_string(step)];
+  const Json entry = _rewardsJson[std::to_string(step)];
   return {entry["currencyCode"].Text(), entry["currencyValue"].Int()};
 }
 
 void DailyLoginBonusBase::ShowStage(int stage) {
   _currentShowedStage = stage;
-  const auto tiles = Child("Rewards");
-  for (int tile = 0; tile < _stageRewards; ++tile) DrawTile(*tiles->ChildAt(tile), stage * _stageRewards + tile);
+  for (int tile = 0; tile < _stageRewards; ++tile)
+    DrawTile(*_rewardsPanel->ChildAt(tile), stage * _stageRewards + tile);
 }
 
 void DailyLoginBonusBase::DrawTile(const Node& tile, int step) const {
@@ -82,8 +93,8 @@ void DailyLoginBonusBase::DrawTile(const Node& tile, int step) const {
 void DailyLoginBonusBase::GetLoginRewards() {
   _claimNextLogin = true;
   ShowArrows(false);
-  Child("Close")->Hide();
-  Child("BlockTouch")->Show();
+  _closeButton->Hide();
+  _blockTouchPanel->Show();
   NetworkManager::TryServerRequest(kClaimPath, _loginCode, Bind(this, &DailyLoginBonusBase::ClaimCallback),
                                    Bind(this, &DailyLoginBonusBase::AbandonClaim));
 }
@@ -92,15 +103,15 @@ Routine DailyLoginBonusBase::Claim() {
   co_await Seconds(kSecondsBeforeStamp);
   const int step = _currentStep++;
   PayStep(step);
-  Child("BlockTouch")->Hide();
-  const auto tile = Child("Rewards")->ChildAt(step % _stageRewards);
+  _blockTouchPanel->Hide();
+  const auto tile = _rewardsPanel->ChildAt(step % _stageRewards);
   DrawTile(*tile, step);
   tile->Child<Animator>("Stamp")->Play("ClearedLevelAnim");
   AssetBundlesManager::Instantiate(kLoginBonusBundle, "StampBurst", tile);
   CustomClaim();
 
   co_await Seconds(kSecondsAfterStamp);
-  Child("Close")->Show();
+  _closeButton->Show();
 }
 
 // The save keeps the step just claimed: it is the server that moves on, at the date change.
@@ -115,8 +126,8 @@ void DailyLoginBonusBase::PayStep(int step) const {
 }
 
 void DailyLoginBonusBase::AbandonClaim() const {
-  Child("BlockTouch")->Hide();
-  Child("Close")->Show();
+  _blockTouchPanel->Hide();
+  _closeButton->Show();
 }
 
 void DailyLoginBonusBase::Browse(int step) const {
@@ -125,8 +136,8 @@ void DailyLoginBonusBase::Browse(int step) const {
 }
 
 void DailyLoginBonusBase::ShowArrows(bool shown) const {
-  Child("Next")->SetShown(shown);
-  Child("Previous")->SetShown(shown);
+  _nextButton->SetShown(shown);
+  _prevButton->SetShown(shown);
 }
 
 void DailyLoginBonusBase::ClosePanel() {

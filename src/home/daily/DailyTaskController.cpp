@@ -37,6 +37,7 @@ struct TaskStep {
 }  // namespace
 
 void DailyTaskController::Awake() {
+  FindParts();
   const Json task = GameSaveManager::LoadJson(keys::kDailyTask);
   _gamesCount = task["gamesCount"].Int();
   _claimableStep = task[kStepMember].Int();
@@ -46,15 +47,28 @@ void DailyTaskController::Awake() {
     const auto button = RewardButton(step);
     button->SetReward(TaskStep(step).RewardCode());
     button->Get<Button>()->OnClick(this, &DailyTaskController::RequestClaim);
-    if (step == kDailyTaskBonusStep) break;
-    button->Child<Text>("Amount")->SetText(ShortAmount(TaskStep(step).RewardValue()));
+    if (step < kDailyTaskSteps) button->Child<Text>("Amount")->SetText(ShortAmount(TaskStep(step).RewardValue()));
   }
   Draw();
-  Child<Button>("Close")->OnClick(this, &Component::Hide);
+  _backButton->OnClick(this, &Component::Hide);
+}
+
+void DailyTaskController::FindParts() {
+  _bonusRewardButton = Child<DailyTaskRewardButton>("BonusReward");
+  _daysCompletedText = Child<Text>("DaysCompleted");
+  _rewardsPanel = Child("Steps");
+  _currentTaskText = Child<Text>("CurrentDay/Task");
+  _currentTaskStepText = Child<Text>("CurrentDay/Bar/Label");
+  _currentTaskBar = Child<Image>("CurrentDay/Bar/Fill");
+  _currentDayPanel = Child("CurrentDay");
+  _refreshPanel = Child("Refresh");
+  _newTaskInText = Child<Text>("NewTaskIn");
+  _backButton = Child<Button>("Close");
 }
 
 Handle<DailyTaskRewardButton> DailyTaskController::RewardButton(int step) const {
-  return Child<DailyTaskRewardButton>(step == kDailyTaskBonusStep ? "BonusReward" : fmt::format("Step{}", step + 1));
+  if (step == kDailyTaskBonusStep) return _bonusRewardButton;
+  return _rewardsPanel->ChildAt<DailyTaskRewardButton>(step);
 }
 
 bool DailyTaskController::CanClaim() const {
@@ -63,35 +77,31 @@ bool DailyTaskController::CanClaim() const {
 }
 
 void DailyTaskController::Draw() const {
-  using enum DailyTaskRewardButton::State;
-  for (int step = 0; step <= kDailyTaskBonusStep; ++step) {
-    const bool claimable = step == _claimableStep && CanClaim();
-    RewardButton(step)->SetState(step < _claimableStep ? Claimed : claimable ? Claimable : Waiting);
-  }
-  Child<Text>("DaysCompleted")->SetText(fmt::format("completed days: {}", _totalDaysCompleted));
+  for (int step = 0; step < _claimableStep; ++step) RewardButton(step)->SetRewardClaimed();
+  if (CanClaim()) RewardButton(_claimableStep)->SetRewardClaimable();
+  _daysCompletedText->SetText(fmt::format("completed days: {}", _totalDaysCompleted));
   const auto days = Child("Days");
   for (int day = 0; day < days->ChildCount(); ++day) {
     days->ChildAt(day)->Child("Done")->SetShown(day < _totalDaysCompleted);
   }
 
   const bool isDayDone = _claimableStep >= kDailyTaskSteps;
-  Child("CurrentDay")->SetShown(!isDayDone);
-  Child("Refresh")->SetShown(isDayDone);
+  _currentDayPanel->SetShown(!isDayDone);
+  _refreshPanel->SetShown(isDayDone);
   isDayDone ? DrawTimeToNewTask() : DrawCurrentStep();
 }
 
 void DailyTaskController::DrawCurrentStep() const {
   const int needed = TaskStep(_claimableStep).GamesNeeded();
-  Child<Text>("CurrentDay/Task")->SetText(fmt::format("daily task step {}", _claimableStep + 1));
-  Child<Text>("CurrentDay/Bar/Label")->SetText(fmt::format("{}/{}", _gamesCount, needed));
-  Child<Image>("CurrentDay/Bar/Fill")->SetFillAmount(static_cast<float>(_gamesCount) / static_cast<float>(needed));
+  _currentTaskText->SetText(fmt::format("daily task step {}", _claimableStep + 1));
+  _currentTaskStepText->SetText(fmt::format("{}/{}", _gamesCount, needed));
+  _currentTaskBar->SetFillAmount(static_cast<float>(_gamesCount) / static_cast<float>(needed));
 }
 
 void DailyTaskController::DrawTimeToNewTask() const {
   const std::chrono::hh_mm_ss left(GameManagerScript::GetNextDateChange() - Clock::Now());
   const std::string hours = left.hours().count() > 0 ? fmt::format("{}h ", left.hours().count()) : "";
-  Child<Text>("NewTaskIn")
-      ->SetText(fmt::format("DAILY TASK COMPLETED !\nNEW STEPS IN: {}{}m", hours, left.minutes().count()));
+  _newTaskInText->SetText(fmt::format("DAILY TASK COMPLETED !\nNEW STEPS IN: {}{}m", hours, left.minutes().count()));
 }
 
 void DailyTaskController::RequestClaim() {

@@ -4,6 +4,10 @@
 
 namespace brisquel {
 
+class Button;
+class Image;
+class Text;
+
 // The daily task: four rewards for levels won today, and a bonus for seven completed days.
 class DailyTaskController final : public Component {
  private:
@@ -16,7 +20,18 @@ class DailyTaskController final : public Component {
   void RequestClaim();
   void ClaimReward();
   void SaveProgress() const;
+  void FindParts();
 
+  Handle<DailyTaskRewardButton> _bonusRewardButton;
+  Handle<Text> _daysCompletedText;
+  Handle<Node> _rewardsPanel;
+  Handle<Text> _currentTaskText;
+  Handle<Text> _currentTaskStepText;
+  Handle<Image> _currentTaskBar;
+  Handle<Node> _currentDayPanel;
+  Handle<Node> _refreshPanel;
+  Handle<Text> _newTaskInText;
+  Handle<Button> _backButton;
   int _gamesCount = 0;
   // The next step to claim; the bonus is the last.
   int _claimableStep = 0;

@@ -8,19 +8,24 @@
 
 namespace brisquel {
 
-void DailyTaskRewardButton::SetReward(std::string_view rewardCode) const {
+void DailyTaskRewardButton::SetReward(std::string_view rewardCode) {
+  _claimedImage = Child("Claimed");
+  _claimableEffect = Child("Effect");
+  _claimableAlert = Child("Dot");
   Child<Image>("Icon")->SetSprite(CurrencyIcon(rewardCode));
 }
 
-void DailyTaskRewardButton::SetState(State state) const {
-  const bool claimable = state == State::Claimable;
-  const bool claimed = state == State::Claimed;
+void DailyTaskRewardButton::SetRewardClaimed() const {
+  Offer(false);
+  _claimedImage->Show();
+  Child<Image>("Icon")->SetColor(kClaimedTint);
+  Child<Animator>("Icon")->SetEnabled(false);
+}
+
+void DailyTaskRewardButton::Offer(bool claimable) const {
   Get<Button>()->SetInteractable(claimable);
-  Child("Effect")->SetShown(claimable);
-  Child("Dot")->SetShown(claimable);
-  Child("Claimed")->SetShown(claimed);
-  Child<Image>("Icon")->SetColor(claimed ? kClaimedTint : kWhite);
-  Child<Animator>("Icon")->SetEnabled(!claimed);
+  _claimableEffect->SetShown(claimable);
+  _claimableAlert->SetShown(claimable);
 }
 
 }  // namespace brisquel

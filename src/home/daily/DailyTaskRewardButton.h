@@ -7,10 +7,17 @@ namespace brisquel {
 // The look of one reward of the daily task.
 class DailyTaskRewardButton final : public Component {
  public:
-  enum class State { Waiting, Claimable, Claimed };
+  // It starts out waiting: neither claimable nor claimed.
+  void SetReward(std::string_view rewardCode);
+  void SetRewardClaimable() const { Offer(true); }
+  void SetRewardClaimed() const;
 
-  void SetReward(std::string_view rewardCode) const;
-  void SetState(State state) const;
+ private:
+  void Offer(bool claimable) const;
+
+  Handle<Node> _claimedImage;
+  Handle<Node> _claimableEffect;
+  Handle<Node> _claimableAlert;
 };
 
 }  // namespace brisquel

@@ -28,18 +28,27 @@ int HomeEmbersAdStepUpController::AdsLeft() {
 }
 
 void HomeEmbersAdStepUpController::Awake() {
+  FindParts();
   _adStep = kEmbersAds - AdsLeft();
   Draw();
-  Child<Button>("WatchAd")->OnClick(this, &HomeEmbersAdStepUpController::WatchAd);
-  Child<Button>("Close")->OnClick(this, &HomeEmbersAdStepUpController::ClosePanel);
+  _watchAdButton->OnClick(this, &HomeEmbersAdStepUpController::WatchAd);
+  _closePanelButton->OnClick(this, &HomeEmbersAdStepUpController::ClosePanel);
+}
+
+void HomeEmbersAdStepUpController::FindParts() {
+  _stepText = Child<Text>("StepText");
+  _barFill = Child<Image>("Bar/Fill");
+  _stepsPanel = Child("Steps");
+  _watchAdButton = Child<Button>("WatchAd");
+  _closePanelButton = Child<Button>("Close");
 }
 
 void HomeEmbersAdStepUpController::Draw() const {
-  Child<Text>("StepText")->SetText(fmt::format("ad step {}", std::clamp(_adStep + 1, 0, kEmbersAds)));
-  Child<Image>("Bar/Fill")->SetFillAmount(static_cast<float>(_adStep) / kEmbersAds);
-  Child<Button>("WatchAd")->SetInteractable(_adStep < kEmbersAds);
+  _stepText->SetText(fmt::format("ad step {}", std::clamp(_adStep + 1, 0, kEmbersAds)));
+  _barFill->SetFillAmount(static_cast<float>(_adStep) / kEmbersAds);
+  _watchAdButton->SetInteractable(_adStep < kEmbersAds);
   for (int step = 0; step < kEmbersAds; ++step) {
-    const auto mark = Child("Steps")->ChildAt<Image>(step);
+    const auto mark = _stepsPanel->ChildAt<Image>(step);
     mark->SetSprite(AssetBundlesManager::GetSprite(kBundle, step < _adStep ? "StepOff" : "StepOn"));
     mark->Child<Text>("Amount")->SetText(std::to_string(rules::kEmbersAdPayments.at(step)));
     mark->Child("Marker")->SetShown(step == _adStep);
@@ -61,7 +70,7 @@ void HomeEmbersAdStepUpController::PayStep() {
   GameManagerScript::UpdateCurrency(rules::currency::kEmbers, rules::kEmbersAdPayments.at(paid));
   GameSaveManager::SyncFile();
   Draw();
-  AssetBundlesManager::Instantiate(kBundle, "StepBurst", Child("Steps")->ChildAt(paid));
+  AssetBundlesManager::Instantiate(kBundle, "StepBurst", _stepsPanel->ChildAt(paid));
 }
 
 void HomeEmbersAdStepUpController::ClosePanel() const {

@@ -4,6 +4,10 @@
 
 namespace brisquel {
 
+class Button;
+class Image;
+class Text;
+
 // The day's ladder of rewarded ads, each of which pays more Embers than the last.
 class HomeEmbersAdStepUpController final : public Component {
  public:
@@ -20,7 +24,13 @@ class HomeEmbersAdStepUpController final : public Component {
   void ReportAd();
   void PayStep();
   void ClosePanel() const;
+  void FindParts();
 
+  Handle<Text> _stepText;
+  Handle<Image> _barFill;
+  Handle<Node> _stepsPanel;
+  Handle<Button> _watchAdButton;
+  Handle<Button> _closePanelButton;
   // Ads watched today.
   int _adStep = 0;
 };

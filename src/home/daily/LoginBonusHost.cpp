@@ -10,8 +10,11 @@
 namespace brisquel {
 namespace {
 
-// By the bonus's "loginType".
-constexpr std::array kPanelTemplates{"DailyLoginBonusPanel", "SpecialLoginBonusPanel"};
+const char* PanelTemplate(const std::string& loginCode) {
+  using Type = DailyLoginBonusBase::DailyLoginType;
+  const auto type = static_cast<Type>(GeneralInfo::Table("dailylogin")[loginCode]["loginType"].Int());
+  return type == Type::Special ? "SpecialLoginBonusPanel" : "DailyLoginBonusPanel";
+}
 
 }  // namespace
 
@@ -43,8 +46,8 @@ void LoginBonusHost::ChangeShowedLoginBonus(int step) {
 void LoginBonusHost::BuildPanels() {
   if (!_activeLoginsBonus.empty()) return;
   for (const std::string& code : GameSaveManager::LoadJson(keys::kDailyLoginBonus, Json::Object()).Keys()) {
-    const char* name = kPanelTemplates.at(GeneralInfo::Table("dailylogin")[code]["loginType"].Int());
-    const auto node = AssetBundlesManager::Instantiate(kLoginBonusBundle, name, GetNode(), kBelowStatusBar);
+    const auto node =
+        AssetBundlesManager::Instantiate(kLoginBonusBundle, PanelTemplate(code), GetNode(), kBelowStatusBar);
     const auto panel = node->Get<DailyLoginBonusBase>();
     panel->SetLoginCode(this, code);
     _activeLoginsBonus.push_back(panel);

@@ -7,10 +7,10 @@ namespace brisquel {
 
 // A week's picture tells whether it is over, so it does not change as the player browses.
 void SpecialLoginBonusController::SetPanel() {
-  const auto weeks = Child("Weeks");
-  for (int week = 0; week < weeks->ChildCount(); ++week) {
+  _stagesButtons = Child("Weeks");
+  for (int week = 0; week < _stagesButtons->ChildCount(); ++week) {
     const std::string picture = week < _currentShowedStage ? "StageButtonOff" : _loginCode + "StageButtonOn";
-    weeks->ChildAt<Image>(week)->SetSprite(AssetBundlesManager::GetSprite(kLoginBonusBundle, picture));
+    _stagesButtons->ChildAt<Image>(week)->SetSprite(AssetBundlesManager::GetSprite(kLoginBonusBundle, picture));
   }
 }
 

@@ -11,6 +11,8 @@ class SpecialLoginBonusController final : public DailyLoginBonusBase {
 
  private:
   void SetPanel() override;
+
+  Handle<Node> _stagesButtons;
 };
 
 }  // namespace brisquel

@@ -18,9 +18,12 @@ constexpr Color kNoneHeldTint = Grey(87);
 }  // namespace
 
 void InventoryItemButton::LoadItem(std::string itemCode) {
+  _itemImage = Child<Image>("Icon");
+  _itemAmountText = Child<Text>("Amount");
+  _newItemAlert = Child("Dot");
   _itemCode = std::move(itemCode);
   GetNode()->SetName("Item" + _itemCode);
-  Child<Image>("Icon")->SetSprite(CurrencyIcon(_itemCode));
+  _itemImage->SetSprite(CurrencyIcon(_itemCode));
   Get<Button>()->OnClick(this, &InventoryItemButton::ShowItemInspectionPanel);
   UpdateAmount();
 }
@@ -28,14 +31,14 @@ void InventoryItemButton::LoadItem(std::string itemCode) {
 void InventoryItemButton::UpdateAmount() const {
   const Color tint = save::Balance(_itemCode) != 0 ? kWhite : kNoneHeldTint;
   Get<Image>()->SetColor(tint);
-  Child<Image>("Icon")->SetColor(tint);
-  Child<Text>("Amount")->SetText(BalanceText(_itemCode));
-  Child("Dot")->SetShown(AlertsNotificationManager::CheckNotification(badge::kCurrency, _itemCode));
+  _itemImage->SetColor(tint);
+  _itemAmountText->SetText(BalanceText(_itemCode));
+  _newItemAlert->SetShown(AlertsNotificationManager::CheckNotification(badge::kCurrency, _itemCode));
 }
 
 // The badge itself stays until the drawer is closed.
 void InventoryItemButton::ShowItemInspectionPanel() const {
-  Child("Dot")->Hide();
+  _newItemAlert->Hide();
   PlayerStatusBarInventoryController::Around(*this)->OpenItem(_itemCode);
 }
 

@@ -4,6 +4,9 @@
 
 namespace brisquel {
 
+class Image;
+class Text;
+
 // An item's tile in the drawer.
 class InventoryItemButton final : public Component {
  public:
@@ -13,6 +16,9 @@ class InventoryItemButton final : public Component {
  private:
   void ShowItemInspectionPanel() const;
 
+  Handle<Image> _itemImage;
+  Handle<Text> _itemAmountText;
+  Handle<Node> _newItemAlert;
   std::string _itemCode;
 };
 

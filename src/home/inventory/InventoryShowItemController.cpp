@@ -32,9 +32,24 @@ constexpr Color kNoneHeldTint = Grey(150);
 }  // namespace
 
 void InventoryShowItemController::Awake() {
-  Child<Button>("Info")->OnClick(this, &InventoryShowItemController::ShowDetailsPanel);
-  Child<Button>("Use")->OnClick(this, &InventoryShowItemController::ShowConfirmUseAlert);
-  Child<Button>("Close")->OnClick(this, &InventoryShowItemController::ClosePanel);
+  FindParts();
+  _infoButton->OnClick(this, &InventoryShowItemController::ShowDetailsPanel);
+  _useButton->OnClick(this, &InventoryShowItemController::ShowConfirmUseAlert);
+  _closePanelButton->OnClick(this, &InventoryShowItemController::ClosePanel);
+}
+
+void InventoryShowItemController::FindParts() {
+  _rarityPanel = Child<Image>("Rarity");
+  _itemNameText = Child<Text>("Name/Label");
+  _itemAmountText = Child<Text>("Amount");
+  _itemImage = Child<Image>("ItemIcon");
+  _itemPanel = Child("ItemView");
+  _detailsPanel = Child("DetailsView");
+  _itemDescriptionText = Child<Text>("Description");
+  _itemEffectsText = Child<Text>("Effects");
+  _infoButton = Child<Button>("Info");
+  _useButton = Child<Button>("Use");
+  _closePanelButton = Child<Button>("Close");
 }
 
 void InventoryShowItemController::OpenItem(std::string itemCode) {
@@ -46,31 +61,30 @@ void InventoryShowItemController::OpenItem(std::string itemCode) {
 
 void InventoryShowItemController::LoadItem() const {
   const std::string frame = fmt::format("RarityPanel{}", GeneralInfo::GetCurrencyRarity(_itemCode));
-  Child<Image>("Rarity")->SetSprite(AssetBundlesManager::GetSprite(kInventoryBundle, frame));
-  Child<Text>("Name/Label")->SetText(_itemName);
-  Child<Text>("Amount")->SetText(BalanceText(_itemCode));
-  Child("Use")->SetShown(GeneralInfo::GetUsableInInventoryInfo(_itemCode));
+  _rarityPanel->SetSprite(AssetBundlesManager::GetSprite(kInventoryBundle, frame));
+  _itemNameText->SetText(_itemName);
+  _itemAmountText->SetText(BalanceText(_itemCode));
+  _useButton->SetShown(GeneralInfo::GetUsableInInventoryInfo(_itemCode));
 
   const bool held = save::Balance(_itemCode) != 0;
-  const auto icon = Child<Image>("ItemIcon");
-  icon->SetSprite(CurrencyIcon(_itemCode));
-  icon->SetColor(held ? kWhite : kNoneHeldTint);
-  icon->Get<Animator>()->SetEnabled(held);
+  _itemImage->SetSprite(CurrencyIcon(_itemCode));
+  _itemImage->SetColor(held ? kWhite : kNoneHeldTint);
+  _itemImage->Get<Animator>()->SetEnabled(held);
   Child("Effect")->SetShown(held);
 }
 
 void InventoryShowItemController::LoadDetails() const {
   const std::string effects = HoldsLoot(_itemCode) ? "" : GeneralInfo::GetItemEffects(_itemCode);
   Child<Image>("DetailsIcon")->SetSprite(CurrencyIcon(_itemCode));
-  Child<Text>("Description")->SetText(GeneralInfo::GetItemDescription(_itemCode));
-  Child<Text>("Effects")->SetText(Join(Split(effects, ";"), "\n"));
+  _itemDescriptionText->SetText(GeneralInfo::GetItemDescription(_itemCode));
+  _itemEffectsText->SetText(Join(Split(effects, ";"), "\n"));
   Child("EffectsBox")->SetShown(!effects.empty());
 }
 
 void InventoryShowItemController::ShowView(PanelState state) {
   _panelState = state;
-  Child("ItemView")->SetShown(state == PanelState::ITEM);
-  Child("DetailsView")->SetShown(state == PanelState::DETAILS);
+  _itemPanel->SetShown(state == PanelState::ITEM);
+  _detailsPanel->SetShown(state == PanelState::DETAILS);
 }
 
 void InventoryShowItemController::ShowDetailsPanel() {
@@ -79,7 +93,7 @@ void InventoryShowItemController::ShowDetailsPanel() {
 }
 
 void InventoryShowItemController::ClosePanel() {
-  if (_panelState == PanelState::DETAILS) return ShowView(PanelState::ITEM);
+  if (_panelState == PanelState::DETAILS) return ShowItemPanel();
   AlertPopupManager::DestroyActiveTextPopup();
   Hide();
 }
@@ -101,7 +115,7 @@ void InventoryShowItemController::UseItemCallback(const Reply& reply) const {
   ApplyEffect(reply);
   GameManagerScript::UpdateCurrency(_itemCode, -1);
   GameSaveManager::SyncFile();
-  Child<Text>("Amount")->SetText(std::to_string(save::Balance(_itemCode)));
+  _itemAmountText->SetText(std::to_string(save::Balance(_itemCode)));
   _confirmUseAlert->Close();
 }
 
@@ -109,8 +123,8 @@ void InventoryShowItemController::UseItemCallback(const Reply& reply) const {
 void InventoryShowItemController::ApplyEffect(const Reply& reply) const {
   if (const int essences = rules::EssencesIn(_itemCode)) {
     GameManagerScript::UpdateCurrency(rules::currency::kEssences, essences);
-    Child<Animator>("ItemIcon")->Play("InventoryItemUseItemAnim");
-    AssetBundlesManager::Instantiate(kInventoryBundle, "EssenceBurst", Child("Rarity"));
+    _itemImage->Get<Animator>()->Play("InventoryItemUseItemAnim");
+    AssetBundlesManager::Instantiate(kInventoryBundle, "EssenceBurst", _rarityPanel->GetNode());
     return;
   }
   if (!HoldsLoot(_itemCode)) return;

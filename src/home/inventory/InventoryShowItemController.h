@@ -5,6 +5,10 @@
 
 namespace brisquel {
 
+class Button;
+class Image;
+class Text;
+
 // The drawer's panel that shows one item, turns over to its details, and uses it.
 class InventoryShowItemController final : public Component {
  public:
@@ -17,13 +21,26 @@ class InventoryShowItemController final : public Component {
   void LoadItem() const;
   void LoadDetails() const;
   void ShowView(PanelState state);
+  void ShowItemPanel() { ShowView(PanelState::ITEM); }
   void ShowDetailsPanel();
   void ClosePanel();
   void ShowConfirmUseAlert();
   void UseItem();
   void UseItemCallback(const Reply& reply) const;
   void ApplyEffect(const Reply& reply) const;
+  void FindParts();
 
+  Handle<Image> _rarityPanel;
+  Handle<Text> _itemNameText;
+  Handle<Text> _itemAmountText;
+  Handle<Image> _itemImage;
+  Handle<Node> _itemPanel;
+  Handle<Node> _detailsPanel;
+  Handle<Text> _itemDescriptionText;
+  Handle<Text> _itemEffectsText;
+  Handle<Button> _infoButton;
+  Handle<Button> _useButton;
+  Handle<Button> _closePanelButton;
   Handle<ConfirmAlert> _confirmUseAlert;
   PanelState _panelState = PanelState::ITEM;
   std::string _itemCode;

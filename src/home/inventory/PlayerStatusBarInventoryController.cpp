@@ -28,52 +28,62 @@ void PlayerStatusBarInventoryController::Start() {
   LayLunchboxes();
   LayItems();
   Reload();
-  Child<Button>("LunchboxBarButton")->OnClick(this, &PlayerStatusBarInventoryController::OpenBarRewards);
-  Child<Button>("CloseInventoryButton")->OnClick(this, &PlayerStatusBarInventoryController::CloseInventory);
+  _lunchboxesBarButton->OnClick(this, &PlayerStatusBarInventoryController::OpenBarRewards);
+  _closeInventoryButton->OnClick(this, &PlayerStatusBarInventoryController::CloseInventory);
+}
+
+void PlayerStatusBarInventoryController::Awake() {
+  _currencyTextPanel = Child("Balances");
+  _lunchboxesPanel = Child("Lunchboxes");
+  _lunchboxesBar = Child("LunchboxBar");
+  _lunchboxesBarButton = Child<Button>("LunchboxBarButton");
+  _itemsPanel = Child("Items");
+  _itemsDrape = Child("ItemsDrape");
+  _itemPanel = Child<InventoryShowItemController>("ItemPanel");
+  _closeInventoryButton = Child<Button>("CloseInventoryButton");
 }
 
 void PlayerStatusBarInventoryController::Reload() const {
-  for (const Handle<Node>& tile : Child("Items")->Children()) tile->Get<InventoryItemButton>()->UpdateAmount();
+  for (const Handle<Node>& tile : _itemsPanel->Children()) tile->Get<InventoryItemButton>()->UpdateAmount();
   // Each is named after its currency.
-  for (const Handle<Node>& balance : Child("Balances")->Children()) {
+  for (const Handle<Node>& balance : _currencyTextPanel->Children()) {
     balance->Child<Text>("Label")->SetText(BalanceText(balance->Name()));
   }
   LoadLunchboxesBar();
-  Child("ItemsDrape/Dot")->SetShown(AlertsNotificationManager::CheckNotificationGroup(badge::kCurrency));
+  _itemsDrape->Child("Dot")->SetShown(AlertsNotificationManager::CheckNotificationGroup(badge::kCurrency));
 }
 
 void PlayerStatusBarInventoryController::LoadLunchboxesBar() const {
-  LunchboxBar::Draw(*Child("LunchboxBar"));
+  LunchboxBar::Draw(*_lunchboxesBar);
   const bool full = LunchboxBar::IsFull();
-  const auto button = Child("LunchboxBarButton");
-  LunchboxBar::LightButton(*button, full);
-  button->Child<Text>("Label")->SetText(full ? "CLAIM" : "CHECK");
-  button->Child("Dot")->SetShown(full);
+  LunchboxBar::LightButton(*_lunchboxesBarButton, full);
+  _lunchboxesBarButton->Child<Text>("Label")->SetText(full ? "CLAIM" : "CHECK");
+  _lunchboxesBarButton->Child("Dot")->SetShown(full);
 }
 
 void PlayerStatusBarInventoryController::OpenItem(const std::string& itemCode) const {
-  const auto panel = Child<InventoryShowItemController>("ItemPanel");
-  panel->Show();
-  panel->OpenItem(itemCode);
+  _itemPanel->Show();
+  _itemPanel->OpenItem(itemCode);
 }
 
 void PlayerStatusBarInventoryController::LayLunchboxes() const {
-  const auto row = Child("Lunchboxes");
   for (int slot = 1; slot <= save::LunchboxSlots(); ++slot) {
-    if (const auto lock = row->FindChild(fmt::format("SlotLock{}", slot))) lock->Hide();
+    if (const auto lock = _lunchboxesPanel->FindChild(fmt::format("SlotLock{}", slot))) lock->Hide();
     const save::Lunchbox lunchbox = save::LunchboxIn(slot);
     if (lunchbox.IsEmpty()) continue;
     const Vec2 position = kFirstSlotPosition + kSlotStep * static_cast<float>(slot - 1);
-    const auto tile = AssetBundlesManager::Instantiate(kInventoryBundle, "InventoryLunchbox", row, position);
+    const auto tile =
+        AssetBundlesManager::Instantiate(kInventoryBundle, "InventoryLunchbox", _lunchboxesPanel, position);
     tile->Get<InventoryLunchboxButton>()->SetLunchbox(slot, lunchbox.code);
   }
 }
 
 void PlayerStatusBarInventoryController::LayItems() const {
-  const auto grid = Child("Items");
   for (const std::string& code : GeneralInfo::GetSortedItemsList()) {
     if (HoldsLoot(code) && save::Balance(code) <= 0) continue;
-    AssetBundlesManager::Instantiate(kInventoryBundle, "ItemBox", grid)->Get<InventoryItemButton>()->LoadItem(code);
+    AssetBundlesManager::Instantiate(kInventoryBundle, "ItemBox", _itemsPanel)
+        ->Get<InventoryItemButton>()
+        ->LoadItem(code);
   }
 }
 
@@ -85,7 +95,7 @@ void PlayerStatusBarInventoryController::CloseInventory() const {
   AlertsNotificationManager::RemoveNotificationGroup(badge::kCurrency);
   StatusBar::RefreshBadges();
   Reload();
-  Child("ItemPanel")->Hide();
+  _itemPanel->Hide();
   Hide();
 }
 

@@ -4,6 +4,9 @@
 
 namespace brisquel {
 
+class Button;
+class InventoryShowItemController;
+
 inline constexpr char kInventoryBundle[] = "psb_ui_inventory";
 inline constexpr char kInventoryName[] = "PlayerInventory";
 
@@ -20,12 +23,21 @@ class PlayerStatusBarInventoryController final : public Component {
   void OpenItem(const std::string& itemCode) const;
 
  private:
+  void Awake() override;
   void Start() override;
   void LayLunchboxes() const;
   void LayItems() const;
   void OpenBarRewards();
   void CloseInventory() const;
 
+  Handle<Node> _currencyTextPanel;
+  Handle<Node> _lunchboxesPanel;
+  Handle<Node> _lunchboxesBar;
+  Handle<Button> _lunchboxesBarButton;
+  Handle<Node> _itemsPanel;
+  Handle<Node> _itemsDrape;
+  Handle<InventoryShowItemController> _itemPanel;
+  Handle<Button> _closeInventoryButton;
   Handle<Node> _lunchboxRewardsPanel;
 };
 

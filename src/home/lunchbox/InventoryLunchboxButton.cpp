@@ -36,35 +36,36 @@ std::string InventoryLunchboxButton::CountdownText(int64_t seconds) {
 }
 
 void InventoryLunchboxButton::SetLunchbox(int slot, std::string lunchboxCode) {
+  _timerText = Child<Text>("Timer");
   _lunchboxSlot = slot;
   _lunchboxCode = std::move(lunchboxCode);
   _unlockDate = save::LunchboxIn(slot).unlockDate.value_or(Clock::Now());
   GetNode()->SetName(fmt::format("Lunchbox{}", slot));
   Child<Image>("Icon")->SetSprite(CurrencyIcon(_lunchboxCode));
   Get<Button>()->OnClick(this, &InventoryLunchboxButton::OpenLunchboxOrShowAlert);
-  DrawTimer();
+  SetUnlockSeconds();
 }
 
 // It reads the clock rather than counting frames, which stop while the game is suspended.
 void InventoryLunchboxButton::Update() {
-  if (SecondsUntil(_unlockDate) != _unlockSeconds) DrawTimer();
+  if (SecondsUntil(_unlockDate) != _unlockSeconds) SetUnlockSeconds();
 }
 
-void InventoryLunchboxButton::DrawTimer() {
+void InventoryLunchboxButton::SetUnlockSeconds() {
   _unlockSeconds = SecondsUntil(_unlockDate);
   if (_unlockSeconds <= 0) return SetUnlockedState();
-  Child<Text>("Timer")->SetText(CountdownText(_unlockSeconds));
+  _timerText->SetText(CountdownText(_unlockSeconds));
 }
 
 void InventoryLunchboxButton::SetUnlockedState() {
   SetEnabled(false);
   Get<Image>()->SetSprite(AssetBundlesManager::GetSprite(kInventoryBundle, "ReadySlotPanel"));
-  Child<Text>("Timer")->SetText("OPEN");
+  _timerText->SetText("OPEN");
   Child("Ready")->Show();
 }
 
 void InventoryLunchboxButton::OpenLunchboxOrShowAlert() {
-  if (IsUnlocked()) return RequestOpening(kOpenPath, 0);
+  if (IsUnlocked()) return RequestOpening();
   const int cost = rules::InstantOpenCost(SecondsUntil(_unlockDate));
   _fastOpeningPanel = ConfirmAlert::Ask({.message = "Do you want to open lunchbox instantly ?",
                                          .onConfirm = Bind(this, &InventoryLunchboxButton::CheckEmbersToUnlock),
@@ -75,28 +76,40 @@ void InventoryLunchboxButton::OpenLunchboxOrShowAlert() {
 // The time may have run out while the question was up.
 void InventoryLunchboxButton::CheckEmbersToUnlock() {
   const int64_t secondsLeft = SecondsUntil(_unlockDate);
-  const int cost = secondsLeft > 0 ? rules::InstantOpenCost(secondsLeft) : 0;
-  if (save::Balance(kEmbers) < cost) {
+  if (secondsLeft <= 0) {
+    _fastOpeningPanel->Close();
+    return RequestOpening();
+  }
+  _embersUnlockCost = rules::InstantOpenCost(secondsLeft);
+  if (save::Balance(kEmbers) < _embersUnlockCost) {
     return AlertPopupManager::ShowActiveTextAlert("Not enough Embers", _fastOpeningPanel->GetNode());
   }
   _fastOpeningPanel->Close();
-  RequestOpening(cost > 0 ? kSpeedUpPath : kOpenPath, cost);
+  NetworkManager::ServerRequest(kSpeedUpPath, {_lunchboxSlot},
+                                Bind(this, &InventoryLunchboxButton::StartFastOpeningCallback));
 }
 
-void InventoryLunchboxButton::RequestOpening(const char* path, int embersCost) {
-  NetworkManager::ServerRequest(path, {_lunchboxSlot},
-                                Bind(this, &InventoryLunchboxButton::ShowLunchboxOpening, embersCost));
+void InventoryLunchboxButton::RequestOpening() {
+  NetworkManager::ServerRequest(kOpenPath, {_lunchboxSlot}, Bind(this, &InventoryLunchboxButton::StartOpeningCallback));
 }
 
-void InventoryLunchboxButton::ShowLunchboxOpening(int embersCost, const Reply& reply) const {
+void InventoryLunchboxButton::StartOpeningCallback(const Reply& reply) {
+  ShowLunchboxOpening(ParseRewardsJson(reply[1]));
+}
+
+void InventoryLunchboxButton::StartFastOpeningCallback(const Reply& reply) {
   const std::vector<rules::Reward> rewards = ParseRewardsJson(reply[1]);
-  GameManagerScript::UpdateCurrency(kEmbers, -embersCost);
+  GameManagerScript::UpdateCurrency(kEmbers, -_embersUnlockCost);
+  ShowLunchboxOpening(rewards);
+}
+
+void InventoryLunchboxButton::ShowLunchboxOpening(const std::vector<rules::Reward>& rewards) {
   GrantLoot(rewards);
   LunchboxBar::Raise(_lunchboxCode);
   save::EmptyLunchboxSlot(_lunchboxSlot);
   GameSaveManager::SyncFile();
   GameManagerScript::UpdatePlayerStatusBar();
-  LunchboxOpeningController::Open(GetNode(), _lunchboxCode, rewards);
+  LunchboxOpeningController::Open(this, _lunchboxCode, rewards);
 }
 
 }  // namespace brisquel

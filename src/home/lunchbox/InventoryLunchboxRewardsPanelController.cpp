@@ -38,6 +38,7 @@ int ItemsClaimed() {
 }  // namespace
 
 void Panel::Awake() {
+  FindParts();
   for (int item = 0; item < std::ssize(kLunchboxBarRewards); ++item) {
     const auto& [code, amount] = kLunchboxBarRewards[item];
     const auto tile = Tile(item);
@@ -46,27 +47,40 @@ void Panel::Awake() {
     if (amount > 1) tile->Child<Text>("Amount")->SetText(std::to_string(amount));
     tile->Get<Button>()->OnClick(this, &Panel::SelectItem, item);
   }
-  Child<Button>("Claim")->OnClick(this, &Panel::ClaimItemCheck);
-  Child<Button>("Refresh")->OnClick(this, &Panel::RefreshItemsCheck);
-  Child<Button>("Close")->OnClick(this, &Panel::ClosePanel);
+  _claimButton->OnClick(this, &Panel::ClaimItemCheck);
+  _refreshButton->OnClick(this, &Panel::RefreshItemsCheck);
+  _closePanelButton->OnClick(this, &Panel::ClosePanel);
+}
+
+void Panel::FindParts() {
+  _itemsPanel = Child("Choices");
+  _claimButton = Child<Button>("Claim");
+  _refreshButton = Child<Button>("Refresh");
+  _closePanelButton = Child<Button>("Close");
 }
 
 void Panel::Draw() const {
   LunchboxBar::Draw(*Child("Bar"));
-  LunchboxBar::LightButton(*Child("Claim"), _selectedItem.has_value());
+  LunchboxBar::LightButton(*_claimButton, _selectedItemIndex.has_value());
   for (int item = 0; item < std::ssize(kLunchboxBarRewards); ++item) {
     const bool claimed = IsClaimed(kLunchboxBarRewards[item]);
     const auto tile = Tile(item);
     tile->Get<Button>()->SetInteractable(!claimed);
     tile->Child<Image>("Icon")->SetColor(claimed ? kClaimedTint : kWhite);
     tile->Child("Claimed")->SetShown(claimed);
-    tile->Child("Selected")->SetShown(item == _selectedItem);
+    tile->Child("Selected")->SetShown(item == _selectedItemIndex);
   }
 }
 
 void Panel::SelectItem(int item) {
   if (!LunchboxBar::IsFull()) return AlertPopupManager::ShowActiveTextAlert("Lunchboxes bar is not filled", GetNode());
-  _selectedItem = item == _selectedItem ? std::nullopt : std::optional(item);
+  if (item == _selectedItemIndex) return DeselectItem();
+  _selectedItemIndex = item;
+  Draw();
+}
+
+void Panel::DeselectItem() {
+  _selectedItemIndex.reset();
   Draw();
 }
 
@@ -79,14 +93,14 @@ void Panel::Ask(ConfirmAlert::Question question) {
 }
 
 void Panel::ClaimItemCheck() {
-  if (!_selectedItem) return AlertPopupManager::ShowActiveTextAlert("Select a reward first", GetNode());
-  const auto& [code, amount] = kLunchboxBarRewards.at(*_selectedItem);
+  if (!_selectedItemIndex) return AlertPopupManager::ShowActiveTextAlert("Select a reward first", GetNode());
+  const auto& [code, amount] = kLunchboxBarRewards.at(*_selectedItemIndex);
   Ask({.message = fmt::format("Do you want to claim {} {} ?", amount, GeneralInfo::GetCurrencyName(code)),
        .onConfirm = Bind(this, &Panel::ClaimItem)});
 }
 
 void Panel::ClaimItem() {
-  const int item = _selectedItem.value();
+  const int item = _selectedItemIndex.value();
   NetworkManager::ServerRequest(kClaimPath, {kLunchboxBarRewards.at(item).code},
                                 Bind(this, &Panel::ClaimItemCallback, item));
 }
@@ -99,8 +113,7 @@ void Panel::ClaimItemCallback(int item) {
   GameSaveManager::SyncFile();
   ClaimedRewardAnimation::Open(ClaimedRewardAnimation::kCurrency, code, amount);
   _alert->Close();
-  _selectedItem.reset();
-  Draw();
+  DeselectItem();
 }
 
 void Panel::RefreshItemsCheck() {
@@ -127,7 +140,7 @@ void Panel::RefreshItemsCallback() const {
 }
 
 void Panel::ClosePanel() {
-  _selectedItem.reset();
+  DeselectItem();
   Hide();
 }
 

@@ -7,6 +7,7 @@
 #include "data/save/SaveKeys.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
+#include "home/inventory/PlayerStatusBarInventoryController.h"
 #include "rules/Lunchboxes.h"
 
 namespace brisquel {
@@ -38,8 +39,9 @@ void LunchboxBar::Draw(const Node& bar) {
   bar.Child<Text>("Label")->SetText(fmt::format("{} %", Value()));
 }
 
-void LunchboxBar::LightButton(Node& button, bool lit) {
-  button.Get<Image>()->SetSprite(AssetBundlesManager::GetSprite("kit", lit ? "Button-go" : "Button-off"));
+void LunchboxBar::LightButton(const Component& button, bool lit) {
+  button.Get<Image>()->SetSprite(
+      AssetBundlesManager::GetSprite(kInventoryBundle, lit ? "GetRewardButton" : "BlockedButton"));
 }
 
 }  // namespace brisquel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace brisquel {
 
@@ -15,7 +15,7 @@ class LunchboxBar {
   // On a <bar>.
   static void Draw(const Node& bar);
   // Gives a button the look of one that leads to a reward, or of one that does not yet.
-  static void LightButton(Node& button, bool lit);
+  static void LightButton(const Component& button, bool lit);
 };
 
 }  // namespace brisquel

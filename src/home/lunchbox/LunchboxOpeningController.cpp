@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
+#include "home/lunchbox/InventoryLunchboxButton.h"
 
 namespace brisquel {
 namespace {
@@ -29,7 +30,7 @@ std::vector<std::string> KnownLuckyDrops(const std::string& lunchboxCode) {
 
 }  // namespace
 
-void LunchboxOpeningController::Open(const Handle<Node>& slotTile, std::string lunchboxCode,
+void LunchboxOpeningController::Open(const Handle<InventoryLunchboxButton>& slotTile, std::string lunchboxCode,
                                      std::vector<rules::Reward> rewards) {
   const auto opening = OpenPopup<LunchboxOpeningController>(kBundle, "LunchboxOpening");
   opening->_inventoryLunchbox = slotTile;
@@ -39,9 +40,11 @@ void LunchboxOpeningController::Open(const Handle<Node>& slotTile, std::string l
 }
 
 void LunchboxOpeningController::InitOpening() {
+  _lunchbox = Child<Animator>("Lunchbox");
+  _lunchboxShadow = Child<Animator>("Shadow");
   Child<Button>("Start")->OnClick(this, &LunchboxOpeningController::StartLunchboxOpening);
   Child<Button>("Close")->OnClick(this, &LunchboxOpeningController::CloseOpening);
-  Child<Image>("Lunchbox")->SetSprite(CurrencyIcon(_lunchboxCode));
+  _lunchbox->Get<Image>()->SetSprite(CurrencyIcon(_lunchboxCode));
   Child<Text>("Title/Label")->SetText(GeneralInfo::GetCurrencyName(_lunchboxCode));
   SetLunchboxDrops();
 }
@@ -62,7 +65,7 @@ Routine LunchboxOpeningController::OpenLunchbox() {
   Animate("LunchboxOpeningAnim", "LunchboxShadowOpeningAnim");
   co_await Seconds(kShakeSeconds);
   Child("Flash")->Show();
-  Child<Image>("Lunchbox")->SetSprite(CurrencyIcon(_lunchboxCode + "Open"));
+  _lunchbox->Get<Image>()->SetSprite(CurrencyIcon(_lunchboxCode + "Open"));
   co_await Seconds(kFlashSeconds);
   Child("Rewards")->Show();
   co_await SpawnRewards();
@@ -93,12 +96,12 @@ std::vector<Handle<Node>> LunchboxOpeningController::LayCards() const {
 }
 
 void LunchboxOpeningController::Animate(const char* lunchboxState, const char* shadowState) const {
-  Child<Animator>("Lunchbox")->Play(lunchboxState);
-  Child<Animator>("Shadow")->Play(shadowState);
+  _lunchbox->Play(lunchboxState);
+  _lunchboxShadow->Play(shadowState);
 }
 
 void LunchboxOpeningController::CloseOpening() const {
-  if (_inventoryLunchbox) _inventoryLunchbox->Destroy();
+  if (_inventoryLunchbox) _inventoryLunchbox->EndOpeningAndDestroyLunchbox();
   DestroyNode();
 }
 

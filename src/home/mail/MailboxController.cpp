@@ -20,16 +20,28 @@ constexpr Vec2 kClaimedLabelPosition{-82, 2};
 }  // namespace
 
 void MailboxController::Awake() {
-  const auto list = Child("Mails");
+  FindParts();
   for (Mail& mail : Mail::LoadAll()) {
-    const auto entry = AssetBundlesManager::Instantiate("psb_ui_mailbox", "MessageBox", list)->Get<MailboxMailButton>();
+    const auto entry =
+        AssetBundlesManager::Instantiate("psb_ui_mailbox", "MessageBox", _scrollbarPanel)->Get<MailboxMailButton>();
     entry->SetMail(std::move(mail));
     entry->Get<Button>()->OnClick(this, &MailboxController::ShowMailContent, entry);
   }
-  Child("NoMail")->SetShown(list->ChildCount() == 0);
-  Child("PickMail")->SetShown(list->ChildCount() > 0);
-  Child<Button>("Claim")->OnClick(this, &MailboxController::RequestClaim);
-  Child<Button>("Close")->OnClick(this, &MailboxController::CloseMailbox);
+  Child("NoMail")->SetShown(_scrollbarPanel->ChildCount() == 0);
+  Child("PickMail")->SetShown(_scrollbarPanel->ChildCount() > 0);
+  _claimRewardsButton->OnClick(this, &MailboxController::RequestClaim);
+  _closeButton->OnClick(this, &MailboxController::CloseMailbox);
+}
+
+void MailboxController::FindParts() {
+  _scrollbarPanel = Child("Mails");
+  _mailContentPanel = Child("MailContent");
+  _mailNameText = Child<Text>("MailName");
+  _mailBodyText = Child<Text>("MailBody");
+  _mailRewardsPanel = Child("MailRewards");
+  _mailClaimedImage = Child("Claim/Claimed");
+  _claimRewardsButton = Child<Button>("Claim");
+  _closeButton = Child<Button>("Close");
 }
 
 void MailboxController::ShowMailContent(const Handle<MailboxMailButton>& entry) {
@@ -37,8 +49,8 @@ void MailboxController::ShowMailContent(const Handle<MailboxMailButton>& entry) 
   Select(entry);
   entry->SetMailRead();
   const Mail& mail = entry->GetMail();
-  Child<Text>("MailName")->SetText(mail.name);
-  Child<Text>("MailBody")->SetText(mail.body);
+  _mailNameText->SetText(mail.name);
+  _mailBodyText->SetText(mail.body);
   Child<ScrollView>("Letter")->SetNormalisedPosition(kTop);
   DrawRewards(mail.rewards);
   DrawClaimState();
@@ -49,13 +61,13 @@ void MailboxController::Select(const Handle<MailboxMailButton>& entry) {
   if (_selectedMail) _selectedMail->Child("Selected")->Hide();
   _selectedMail = entry;
   if (entry) entry->Child("Selected")->Show();
-  Child("MailContent")->SetShown(static_cast<bool>(entry));
+  _mailContentPanel->SetShown(static_cast<bool>(entry));
 }
 
 // There are three slots, however many rewards the claim pays.
 void MailboxController::DrawRewards(const std::vector<MailReward>& rewards) const {
   size_t next = 0;
-  for (const Handle<Node>& slot : Child("MailRewards")->Children()) {
+  for (const Handle<Node>& slot : _mailRewardsPanel->Children()) {
     slot->SetShown(next < rewards.size());
     if (next == rewards.size()) continue;
     const MailReward& reward = rewards[next++];
@@ -63,16 +75,15 @@ void MailboxController::DrawRewards(const std::vector<MailReward>& rewards) cons
     slot->Child<Text>("Amount")->SetText(GameManagerScript::NumericFormat(reward.value));
     slot->Child("Amount")->SetShown(reward.value != 1);
   }
-  Child("Claim")->SetShown(!rewards.empty());
+  _claimRewardsButton->SetShown(!rewards.empty());
 }
 
 void MailboxController::DrawClaimState() const {
   const bool claimed = _selectedMail->IsClaimed();
-  const auto button = Child<Button>("Claim");
-  button->SetInteractable(!claimed);
-  button->Child<Text>("Label")->SetText(claimed ? "Claimed" : "Claim");
-  button->Child("Label")->SetPosition(claimed ? kClaimedLabelPosition : kClaimLabelPosition);
-  button->Child("Claimed")->SetShown(claimed);
+  _claimRewardsButton->SetInteractable(!claimed);
+  _claimRewardsButton->Child<Text>("Label")->SetText(claimed ? "Claimed" : "Claim");
+  _claimRewardsButton->Child("Label")->SetPosition(claimed ? kClaimedLabelPosition : kClaimLabelPosition);
+  _mailClaimedImage->SetShown(claimed);
 }
 
 void MailboxController::RequestClaim() {

@@ -4,6 +4,9 @@
 
 namespace brisquel {
 
+class Button;
+class Text;
+
 // The list of mails, and the pane in which one is read and claimed.
 class MailboxController final : public Component {
  private:
@@ -15,7 +18,16 @@ class MailboxController final : public Component {
   void RequestClaim();
   void ClaimCallback(const Handle<MailboxMailButton>& entry) const;
   void CloseMailbox();
+  void FindParts();
 
+  Handle<Node> _scrollbarPanel;
+  Handle<Node> _mailContentPanel;
+  Handle<Text> _mailNameText;
+  Handle<Text> _mailBodyText;
+  Handle<Node> _mailRewardsPanel;
+  Handle<Node> _mailClaimedImage;
+  Handle<Button> _claimRewardsButton;
+  Handle<Button> _closeButton;
   Handle<MailboxMailButton> _selectedMail;
 };
 

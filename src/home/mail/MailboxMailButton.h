@@ -5,6 +5,8 @@
 
 namespace brisquel {
 
+class Text;
+
 // A mail's entry in the list.
 class MailboxMailButton final : public Component {
  public:
@@ -15,6 +17,13 @@ class MailboxMailButton final : public Component {
   bool IsClaimed() const { return _mailClaimed; }
 
  private:
+  void FindParts();
+
+  Handle<Text> _mailNameText;
+  Handle<Text> _mailDateText;
+  Handle<Node> _giftImage;
+  Handle<Node> _claimedImage;
+  Handle<Node> _newMailAlert;
   Mail _mail;
   bool _mailClaimed = false;
 };

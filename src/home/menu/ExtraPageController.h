@@ -12,9 +12,12 @@ namespace brisquel {
 class ExtraPageController final : public Component {
  private:
   void Awake() override {
-    Child<Text>("EndlessButton/Tickets/Label")->SetText(BalanceText(rules::currency::kEndlessTicket));
-    Child<Button>("EndlessButton")->OnClick(this, [] { GameManagerScript::LoadScene("EndlessMenu"); });
+    _endlessButton = Child<Button>("EndlessButton");
+    _endlessButton->Child<Text>("Tickets/Label")->SetText(BalanceText(rules::currency::kEndlessTicket));
+    _endlessButton->OnClick(this, [] { GameManagerScript::LoadScene("EndlessMenu"); });
   }
+
+  Handle<Button> _endlessButton;
 };
 
 }  // namespace brisquel

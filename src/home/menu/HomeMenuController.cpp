@@ -13,18 +13,8 @@
 namespace brisquel {
 namespace {
 
-using HomePages = HomeMenuController::HomePages;
-
 constexpr std::array kPageNames{"Showcase", "Home", "Endless"};
 constexpr float kSwipeVolume = 0.6f;
-
-Handle<Node> Page(HomePages page) {
-  return Scenes::Child(fmt::format("{}Page", kPageNames.at(static_cast<int>(page))));
-}
-
-Handle<HomeNavigationButton> NavigationButton(int page) {
-  return Scenes::Child<HomeNavigationButton>(fmt::format("{}NavigationButton", kPageNames.at(page)));
-}
 
 }  // namespace
 
@@ -34,7 +24,12 @@ Handle<HomeMenuController> HomeMenuController::Find() {
 
 void HomeMenuController::Awake() {
   _showcaseCreation = PageEntered(HomePages::Showcase).Add(this, &HomeMenuController::CreateShowcase);
-  for (int page = 0; page < kPages; ++page) NavigationButton(page)->SetPage(static_cast<HomePages>(page));
+  _mainMenuTeamPanel = Scenes::Child<HomeTeamPanel>("MainMenuTeamPanel");
+  for (int page = 0; page < kPages; ++page) {
+    _homePages[page] = Scenes::Child(fmt::format("{}Page", kPageNames[page]));
+    _navigationButtons[page] = Scenes::Child<HomeNavigationButton>(fmt::format("{}NavigationButton", kPageNames[page]));
+    _navigationButtons[page]->SetPage(static_cast<HomePages>(page));
+  }
   MarkCurrentPage();
 }
 
@@ -49,7 +44,7 @@ void HomeMenuController::ChangePage(HomePages page) {
   MusicManager::PlayEffect("MenuSwipeSFX", kSwipeVolume);
   Page(page)->Show();
   Page(_currentPage)->Hide();
-  Scenes::Child<HomeTeamPanel>("MainMenuTeamPanel")->FadeTo(page != HomePages::Showcase);
+  _mainMenuTeamPanel->FadeTo(page != HomePages::Showcase);
   PageEntered(page).Fire();
   _currentPage = page;
   MarkCurrentPage();
@@ -65,7 +60,8 @@ void HomeMenuController::CreateShowcase() {
 }
 
 void HomeMenuController::MarkCurrentPage() const {
-  for (int page = 0; page < kPages; ++page) NavigationButton(page)->SetCurrent(page == static_cast<int>(_currentPage));
+  for (int page = 0; page < kPages; ++page)
+    _navigationButtons[page]->SetCurrent(page == static_cast<int>(_currentPage));
 }
 
 }  // namespace brisquel

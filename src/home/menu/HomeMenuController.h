@@ -7,6 +7,9 @@
 
 namespace brisquel {
 
+class HomeNavigationButton;
+class HomeTeamPanel;
+
 // The home scene's three pages, of which one is in view.
 class HomeMenuController final : public Component {
  public:
@@ -26,9 +29,13 @@ class HomeMenuController final : public Component {
  private:
   void Awake() override;
   void Start() override;
+  const Handle<Node>& Page(HomePages page) const { return _homePages.at(static_cast<int>(page)); }
   void CreateShowcase();
   void MarkCurrentPage() const;
 
+  std::array<Handle<HomeNavigationButton>, kPages> _navigationButtons;
+  std::array<Handle<Node>, kPages> _homePages;
+  Handle<HomeTeamPanel> _mainMenuTeamPanel;
   HomePages _currentPage = HomePages::Home;
   std::array<Event<>, kPages> _pageEntered;
   ListenerId _showcaseCreation = 0;

@@ -23,11 +23,20 @@ constexpr char kDailyBanner[] = "BANCW_01";
 }  // namespace
 
 void HomePageController::Awake() {
+  FindParts();
   MusicManager::PlayMusic("MainMenuST");
   LoadNotification();
-  const auto ladderButton = Child<Button>(HomeEmbersAdStepUpController::kOpenButton);
-  ladderButton->SetShown(HomeEmbersAdStepUpController::AdsLeft() != 0);
-  ladderButton->OnClick(this, &HomePageController::ShowEmbersLadder);
+  _showEmbersStepUpButton->SetShown(HomeEmbersAdStepUpController::AdsLeft() != 0);
+  _showEmbersStepUpButton->OnClick(this, &HomePageController::ShowEmbersLadder);
+}
+
+void HomePageController::FindParts() {
+  _showEmbersStepUpButton = Child<Button>(HomeEmbersAdStepUpController::kOpenButton);
+  _homeButtonsFrames = Child("HomeButtons");
+  _cracklePopup = Child("CrackleButton/Dot");
+  _shopPopup = Child("ShopButton/Dot");
+  _showcaseAlert = Scenes::Child("ShowcaseNavigationButton/Dot");
+  _teamPowersPanel = Scenes::Child("MainMenuTeamPanel");
 }
 
 void HomePageController::Start() {
@@ -38,17 +47,17 @@ void HomePageController::Start() {
 
 void HomePageController::LoadNotification() const {
   const auto isOn = AlertsNotificationManager::CheckNotificationGroup;
-  Child("CrackleButton/Dot")->SetShown(GameSaveManager::LoadFlag(keys::kCrackleDaily(kDailyBanner), true));
-  Child("ShopButton/Dot")->SetShown(save::DailyUsesLeft(rules::daily::kShopGift) == 1);
-  if (isOn(badge::kPowers)) Scenes::Child("MyTeamButton/Dot")->Show();
-  Scenes::Child("ShowcaseNavigationButton/Dot")->SetShown(isOn(badge::kShowcasePops) || isOn(badge::kShowcaseSkins));
+  _cracklePopup->SetShown(GameSaveManager::LoadFlag(keys::kCrackleDaily(kDailyBanner), true));
+  _shopPopup->SetShown(save::DailyUsesLeft(rules::daily::kShopGift) == 1);
+  if (isOn(badge::kPowers)) _teamPowersPanel->Child("MyTeamButton/Dot")->Show();
+  _showcaseAlert->SetShown(isOn(badge::kShowcasePops) || isOn(badge::kShowcaseSkins));
 }
 
 // The page and its buttons play their entrance whenever they are shown again, but the scene opens with them at rest.
 void HomePageController::SkipEntrance() const {
   constexpr float kEnd = 1;
   GetNode()->Parent()->Get<Animator>()->Restart(kEnd);
-  for (const Handle<Node>& frame : Child("HomeButtons")->Children()) frame->Get<Animator>()->Restart(kEnd);
+  for (const Handle<Node>& frame : _homeButtonsFrames->Children()) frame->Get<Animator>()->Restart(kEnd);
 }
 
 void HomePageController::ShowEmbersLadder() {

@@ -22,6 +22,9 @@ constexpr float kTickSpacing = 35;
 }  // namespace
 
 void HomeNewsBannersController::Awake() {
+  _bannersPanel = Child("Banners");
+  _checkboxPanel = Child("Ticks");
+  _bannersText = Child<Text>("Counter");
   for (const News& news : LoadNews()) AddBanner(news.code);
   DrawBanners();
   DrawNewDot();
@@ -46,18 +49,18 @@ void HomeNewsBannersController::ShowNewsPanel(int newsIndex) {
 
 void HomeNewsBannersController::AddBanner(const std::string& newsCode) {
   const int index = _totalNews++;
-  const auto banner = AssetBundlesManager::Instantiate(kNewsBundle, "NewsBanner", Child("Banners"));
+  const auto banner = AssetBundlesManager::Instantiate(kNewsBundle, "NewsBanner", _bannersPanel);
   banner->Get<Image>()->SetSprite(AssetBundlesManager::GetSprite(kNewsBundle, newsCode));
   banner->Get<Button>()->OnClick(this, &HomeNewsBannersController::ShowNewsPanel, index);
   const Vec2 tickPosition{kFirstTickX + kTickSpacing * static_cast<float>(index), 0};
-  AssetBundlesManager::Instantiate(kNewsBundle, "NewsCheckbox", Child("Ticks"), tickPosition);
+  AssetBundlesManager::Instantiate(kNewsBundle, "NewsCheckbox", _checkboxPanel, tickPosition);
 }
 
 void HomeNewsBannersController::DrawBanners() {
-  const auto banners = Child("Banners");
-  for (int index = 0; index < _totalNews; ++index) banners->ChildAt(index)->SetShown(index == _currentBannerIndex);
-  MarkTick(*Child("Ticks"), _currentBannerIndex);
-  Child<Text>("Counter")->SetText(fmt::format("{}/{}", _currentBannerIndex + 1, _totalNews));
+  for (int index = 0; index < _totalNews; ++index)
+    _bannersPanel->ChildAt(index)->SetShown(index == _currentBannerIndex);
+  MarkTick(*_checkboxPanel, _currentBannerIndex);
+  _bannersText->SetText(fmt::format("{}/{}", _currentBannerIndex + 1, _totalNews));
   _timer = 0;
 }
 

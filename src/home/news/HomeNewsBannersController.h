@@ -4,6 +4,8 @@
 
 namespace brisquel {
 
+class Text;
+
 // The carousel of news on the home page. It turns by itself, and a tap on a banner opens the reader.
 class HomeNewsBannersController final : public Component {
  public:
@@ -17,6 +19,9 @@ class HomeNewsBannersController final : public Component {
   void DrawBanners();
   void DrawNewDot() const;
 
+  Handle<Node> _bannersPanel;
+  Handle<Node> _checkboxPanel;
+  Handle<Text> _bannersText;
   Handle<Node> _showNewsPanel;
   int _totalNews = 0;
   int _currentBannerIndex = 0;

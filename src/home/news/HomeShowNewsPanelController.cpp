@@ -10,27 +10,37 @@
 namespace brisquel {
 
 void HomeShowNewsPanelController::Awake() {
-  Child<Button>("Previous")->OnClick(this, &HomeShowNewsPanelController::Turn, -1);
-  Child<Button>("Next")->OnClick(this, &HomeShowNewsPanelController::Turn, 1);
-  Child<Button>("Close")->OnClick(this, &Component::Hide);
+  FindParts();
+  _prevNewsButton->OnClick(this, &HomeShowNewsPanelController::Turn, -1);
+  _nextNewsButton->OnClick(this, &HomeShowNewsPanelController::Turn, 1);
+  _closeButton->OnClick(this, &Component::Hide);
   _newsList = LoadNews();
   for (size_t tick = 0; tick < _newsList.size(); ++tick) {
-    AssetBundlesManager::Instantiate(kNewsBundle, "NewsNavTick", Child("Ticks"));
+    AssetBundlesManager::Instantiate(kNewsBundle, "NewsNavTick", _navigationPanel);
   }
+}
+
+void HomeShowNewsPanelController::FindParts() {
+  _newsPanel = Child<Image>("Picture");
+  _textScrollbar = Child<ScrollView>("Story");
+  _newsText = Child<Text>("Story/Text");
+  _prevNewsButton = Child<Button>("Previous");
+  _nextNewsButton = Child<Button>("Next");
+  _navigationPanel = Child("Ticks");
+  _closeButton = Child<Button>("Close");
 }
 
 void HomeShowNewsPanelController::SetShowNewsPanel(int newsIndex) {
   constexpr float kTop = 1;
   _currentNewsIndex = newsIndex;
   const News& news = _newsList.at(newsIndex);
-  Child<Image>("Picture")->SetSprite(AssetBundlesManager::GetSprite(kNewsBundle, news.code + "Panel"));
-  MarkTick(*Child("Ticks"), newsIndex);
+  _newsPanel->SetSprite(AssetBundlesManager::GetSprite(kNewsBundle, news.code + "Panel"));
+  MarkTick(*_navigationPanel, newsIndex);
 
-  const auto story = Child<ScrollView>("Story");
-  story->SetShown(news.hasText);
+  _textScrollbar->SetShown(news.hasText);
   if (!news.hasText) return;
-  story->Child<Text>("Text")->SetText(news.text);
-  story->SetNormalisedPosition(kTop);
+  _newsText->SetText(news.text);
+  _textScrollbar->SetNormalisedPosition(kTop);
 }
 
 void HomeShowNewsPanelController::Turn(int step) {

@@ -5,6 +5,11 @@
 
 namespace brisquel {
 
+class Button;
+class Image;
+class ScrollView;
+class Text;
+
 // The news reader.
 class HomeShowNewsPanelController final : public Component {
  public:
@@ -13,7 +18,15 @@ class HomeShowNewsPanelController final : public Component {
  private:
   void Awake() override;
   void Turn(int step);
+  void FindParts();
 
+  Handle<Image> _newsPanel;
+  Handle<ScrollView> _textScrollbar;
+  Handle<Text> _newsText;
+  Handle<Button> _prevNewsButton;
+  Handle<Button> _nextNewsButton;
+  Handle<Node> _navigationPanel;
+  Handle<Button> _closeButton;
   std::vector<News> _newsList;
   int _currentNewsIndex = 0;
 };
