@@ -6,8 +6,10 @@
 #include "core/game/GameManagerScript.h"
 #include "core/rewards/RewardArt.h"
 #include "core/save/GameSaveManager.h"
+#include "data/GeneralInfo.h"
 #include "data/save/Collection.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/render/text/Text.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -33,6 +35,18 @@ void PlayerStatusBarController::Awake() {
   LoadNotification();
   ReloadPlayerName();
   BindButtons();
+  StartRoutine(WarmInventory());
+}
+
+// Decoding all of the drawer's pictures in the frame that opens it would stall.
+Routine PlayerStatusBarController::WarmInventory() {
+  co_await NextFrame();
+  Screen::Warm(AssetBundlesManager::GetAsset<Template>(kInventoryBundle, kInventoryName));
+  const std::vector<std::string> items = GeneralInfo::GetSortedItemsList();
+  for (const std::string& code : items) {
+    co_await NextFrame();
+    Screen::Warm(CurrencyIcon(code));
+  }
 }
 
 void PlayerStatusBarController::FindParts() {

@@ -25,6 +25,7 @@ class PlayerStatusBarController final : public StatusBar {
   // A screen that wakes first may ask for a redraw, which waking will do anyway.
   bool HasWoken() const { return _utilityCenter.IsSet(); }
   void BindButtons();
+  Routine WarmInventory();
   void CurrencySetup() const;
   void ToggleUtilityCenter();
   void OpenInventory();

@@ -1,4 +1,5 @@
 #include "journeys/home/HomeSteps.h"
+#include "journeys/levels/LevelJourney.h"
 
 namespace brisquel {
 namespace {
@@ -125,6 +126,26 @@ TEST(DailyTask, PaysFourStepsAndOnTheSeventhDayTheBonus) {
   OpenUtility(game, "DailyTask");
   EXPECT_TRUE(game.IsShown("BonusReward/Claimed"));
   EXPECT_EQ(game.TextOf("DaysCompleted"), "completed days: 0");
+}
+
+TEST(DailyTask, AWonLevelBringsHomeAStepAndALunchbox) {
+  LevelJourney game(PlayerKind::Ready);
+  game.Set("adventure.gameData.lunchbox", "LB1");
+  game.EditPlayer([](server::Player& player) { player.adventure.play->lunchbox = "LB1"; });
+  game.Win();
+  game.GoToScene("MainMenu");
+  game.Tap("UtilityCenterButton");
+  EXPECT_TRUE(game.IsShown("UtilityDailyTaskButton/Dot"));
+  game.Tap("UtilityDailyTaskButton");
+  game.Tap("Step1");
+  DismissReward(game);
+  game.Tap("DailyTaskPanel/Close");
+
+  game.AdvanceClock(1h);
+  game.Tap("InventoryButton");
+  game.Tap("Lunchbox1");
+  game.WaitFor("LunchboxOpening");
+  game.RestartAndCompare();
 }
 
 TEST(Mailbox, LeadsByItsDotToEmbersAnAvatarAndASkin) {

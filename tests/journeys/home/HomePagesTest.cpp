@@ -49,9 +49,10 @@ TEST(HomePages, HaveTheirControlsWhereTheGuidedTourPoints) {
   game.Run(0.5f);
   game.TapAt({-340, -858});
   game.WaitUntilGone("PlayerInventory", 1);
+  tapAndWait({400, 739}, "PlayerInventory");
 
   const auto button = game.Find("MyTeamButton");
-  const Vec2 distance = Vec2{-153, -503} - button->WorldPosition() * kCanvasUnitsPerWorldUnit;
+  const Vec2 distance = Vec2{-303, -503} - button->WorldPosition() * kCanvasUnitsPerWorldUnit;
   EXPECT_LT(std::abs(distance.x), button->Size().x / 2);
   EXPECT_LT(std::abs(distance.y), button->Size().y / 2);
 }
