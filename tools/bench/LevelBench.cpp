@@ -16,6 +16,7 @@ double TimeLoad(Journey& game, std::vector<double>& frames) {
   game.WaitFor("GameStartPopup");
   double milliseconds = 0;
   for (const double frame : frames) milliseconds += std::max(frame, 1000.0 * kFrameSeconds);
+  for (double f : frames) fmt::print("{:.0f} ", f);
   return milliseconds;
 }
 

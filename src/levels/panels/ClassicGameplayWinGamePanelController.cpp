@@ -5,6 +5,7 @@
 #include "core/game/GameManagerScript.h"
 #include "core/rewards/RewardArt.h"
 #include "core/widgets/CustomButton.h"
+#include "data/GeneralInfo.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/render/Image.h"
@@ -34,6 +35,7 @@ constexpr float kFirstClearMarkSeconds = 0.27f;
 void Panel::InitPanel(WinSummary summary) {
   _summary = std::move(summary);
   Child<Image>("Lunchbox")->SetSprite(CurrencyIcon(_summary.lunchboxCode));
+  Child<Text>("LunchboxName")->SetText(GeneralInfo::GetCurrencyName(_summary.lunchboxCode));
   _xpBar = Child("XpBar")->Add<GameplayWinGamePanelXpAnim>();
   _xpBar->InitBar(_summary.experienceBefore, _summary.gainedXp);
 

@@ -1,5 +1,10 @@
 #include "LevelJourney.h"
+#include "engine/base/Shared.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Stage.h"
+#include "playfield/pops/ArmoredPopBase.h"
+#include "playfield/pops/BalloonPop.h"
+#include "playfield/pops/FuelPopBase.h"
 
 namespace brisquel {
 namespace {
@@ -47,22 +52,35 @@ TEST(LevelLoss, OffersAreRefusedInWords) {
   game.RestartAndCompare();
 }
 
-TEST(LevelLoss, IsReportedOnceAndMayStillBeContinuedWithoutEnergy) {
-  LevelJourney game(PlayerKind::Rich, kFirstLevel,
-                    [](server::Player& player) { player.energy = {.value = 1, .lastRefresh = player.Now()}; });
-  int losses = 0;
-  Http::SetFaults([&losses](const std::string& url) {
-    losses += url.find("setAdventureGameLoss") != std::string::npos;
-    return Http::Fault::None;
-  });
-  game.Lose();
-  game.Tap("Retry");
-  game.WaitForText("Not enough Energy");
-  game.Tap("Retry");
-  game.Continue("ContinueEmbers");
-  game.Win();
-  EXPECT_EQ(losses, 1);
-  game.RestartAndCompare();
+// A level that was lost on the last energy, after a retry that was refused for that.
+class LossWithoutEnergy : public testing::Test {
+ protected:
+  void SetUp() override {
+    Http::SetFaults([this](const std::string& url) {
+      _lossesReported += url.find("setAdventureGameLoss") != std::string::npos;
+      return Http::Fault::None;
+    });
+    _game.Lose();
+    _game.Tap("Retry");
+    _game.WaitForText("Not enough Energy");
+  }
+
+  int _lossesReported = 0;
+  LevelJourney _game{PlayerKind::Rich, kFirstLevel,
+                     [](server::Player& player) { player.energy = {.value = 1, .lastRefresh = player.Now()}; }};
+};
+
+TEST_F(LossWithoutEnergy, IsReportedOnceOnTheWayBack) {
+  _game.Tap("Retry");
+  _game.Tap("Back");
+  EXPECT_TRUE(_game.IsShown("LoadingScreen"));
+  EXPECT_EQ(_lossesReported, 1);
+}
+
+TEST_F(LossWithoutEnergy, MayStillBeContinued) {
+  _game.Continue("ContinueEmbers");
+  _game.Win();
+  _game.RestartAndCompare();
 }
 
 TEST(LevelLoss, OnTheLastPopIsWonByItsContinue) {
@@ -87,7 +105,15 @@ TEST(LevelLoss, ByASecondThornStartsNoIntimidation) {
   EXPECT_FALSE(game.Heard("IntimidationCombo"));
 }
 
-// Whatever a careless player does, the level ends, and the server agrees with what was saved.
+void ExpectNoPopLeft() {
+  for (const auto& node : Shared<Stage>().Root().ChildList()) {
+    const bool isCounted = node->TryGet<FuelPopBase>() || node->TryGet<ArmoredPopBase>() || node->TryGet<BalloonPop>();
+    EXPECT_TRUE(!isCounted || node->Get<PopcornBase>()->IsPopped()) << node->Name() << " is left";
+  }
+}
+
+// Whatever a careless player does, the level is lost or is won on its very last pop, and the server agrees with what
+// was saved.
 class CarelessPlay : public testing::TestWithParam<int> {};
 
 TEST_P(CarelessPlay, AlwaysReachesAResult) {
@@ -95,6 +121,10 @@ TEST_P(CarelessPlay, AlwaysReachesAResult) {
   LevelJourney game(PlayerKind::Rich, {1, 2, level}, [](server::Player& player) {
     player.status.lives = 10;
     player.team = {"PP1", "PP2", "PP4"};
+  });
+  Http::SetFaults([](const std::string& url) {
+    if (url.find("getAdventurePlayRewards") != std::string::npos) ExpectNoPopLeft();
+    return Http::Fault::None;
   });
   Autoplay(game, {.missChance = 0.3f, .thornChance = 0.6f, .powerChance = 0.2f, .seed = static_cast<unsigned>(level)});
   if (game.IsShown("LoseGamePanel")) {
