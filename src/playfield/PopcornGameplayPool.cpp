@@ -46,13 +46,8 @@ constexpr PopInfo kPops[] = {
     {kThornTrap, &Template::With<MalusThornTrap>, kMalusPopsBundle, kThornTrap},
 };
 
-// Pops choose many of their pictures as they fly, so those of the templates are not enough.
-void WarmPictures(const std::string& bundle) {
-  AssetBundlesManager::LoadAssetBundle(bundle);
-  for (const Props& entry : Assets::Load(bundle).Entries()) {
-    if (entry.Tag() == Sprite::kAssetKind) Screen::Warm(Assets::Get<Sprite>(bundle, entry.String("name")));
-  }
-}
+// Few enough to fit into a frame, and enough to be through by the end of the countdown.
+constexpr int kAssetsWarmedPerFrame = 2;
 
 }  // namespace
 
@@ -65,12 +60,8 @@ void PopcornGameplayPool::Awake() {
 }
 
 void PopcornGameplayPool::InitPopPool() {
-  StartRoutine(Load());
-}
-
-Routine PopcornGameplayPool::Load() {
   try {
-    co_await AddBundleAsync();
+    StartRoutine(Warm(AddBundles()));
     _isLoadingCompleted = true;
   } catch (const std::exception&) {
     Log::CaughtException();
@@ -78,16 +69,34 @@ Routine PopcornGameplayPool::Load() {
   }
 }
 
-Routine PopcornGameplayPool::AddBundleAsync() {
+std::vector<std::string> PopcornGameplayPool::AddBundles() {
   AssetBundlesManager::LoadAssetBundle(kPopSoundsBundle);
-  WarmPictures(ClassicPopcorn::SkinBundle());
+  std::vector<std::string> bundles{ClassicPopcorn::SkinBundle()};
+  AssetBundlesManager::LoadAssetBundle(bundles.front());
   for (const PopInfo& pop : kPops) {
-    if (!Assets::IsLoaded(pop.bundle)) {
-      co_await AssetBundlesManager::LoadAssetBundleAsync(pop.bundle);
-      WarmPictures(pop.bundle);
-    }
     const Template look = AssetBundlesManager::GetAsset<Template>(pop.bundle, pop.asset);
     _pops[pop.code] = (look.*pop.addBehaviour)().Hidden();
+    if (bundles.back() != pop.bundle) bundles.emplace_back(pop.bundle);
+  }
+  return bundles;
+}
+
+// Pops choose many of their pictures as they fly, so those of the templates are not enough.
+Routine PopcornGameplayPool::Warm(std::vector<std::string> bundles) {
+  int warmed = 0;
+  for (const std::string& bundle : bundles) {
+    AssetBundlesManager::LoadAssetBundle(bundle);
+    const std::vector<Props> entries = Assets::Load(bundle).Entries();
+    for (const Props& entry : entries) {
+      const bool isPicture = entry.Tag() == Sprite::kAssetKind;
+      if (!isPicture && entry.Tag() != Template::kAssetKind) continue;
+      if (warmed++ % kAssetsWarmedPerFrame == 0) co_await NextFrame();
+      if (isPicture) {
+        Screen::Warm(AssetBundlesManager::GetSprite(bundle, entry.String("name")));
+      } else {
+        Screen::Warm(Template(entry));
+      }
+    }
   }
 }
 

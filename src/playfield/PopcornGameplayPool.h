@@ -14,8 +14,8 @@ class PopcornGameplayPool final : public Component {
   // Empty after ResetPool.
   static Handle<PopcornGameplayPool> Instance();
 
-  // Loads the pops' bundles, pictures and sounds over the next frames. If that fails it shows the fatal alert, and
-  // never completes.
+  // Loads the pops' bundles, and goes on to decode their pictures over the next frames. If the loading fails it shows
+  // the fatal alert, and never completes.
   void InitPopPool();
   bool IsLoadingCompleted() const { return _isLoadingCompleted; }
   void ResetPool();
@@ -27,8 +27,9 @@ class PopcornGameplayPool final : public Component {
 
  private:
   void Awake() override;
-  Routine Load();
-  Routine AddBundleAsync();
+  // Fills the registry, and gives the bundles that it took pictures from.
+  std::vector<std::string> AddBundles();
+  Routine Warm(std::vector<std::string> bundles);
 
   std::map<std::string, Template, std::less<>> _pops;
   bool _isLoadingCompleted = false;

@@ -16,7 +16,6 @@ double TimeLoad(Journey& game, std::vector<double>& frames) {
   game.WaitFor("GameStartPopup");
   double milliseconds = 0;
   for (const double frame : frames) milliseconds += std::max(frame, 1000.0 * kFrameSeconds);
-  for (double f : frames) fmt::print("{:.0f} ", f);
   return milliseconds;
 }
 
@@ -46,12 +45,12 @@ const Benchmark kLevel("level", [] {
   frames.clear();
   ReportAtMost("level load", TimeLoad(game, frames), 300, "ms");
 
-  WaitForPlay(game);
   frames.clear();
+  WaitForPlay(game);
   ReportAtMost("frames from a tap to its burst", FramesUntilBurst(game), 0, "");
   ReportAtMost("frame of the first burst", frames.back(), 16.7, "ms");
   Autoplay(game, {.powerChance = 0.5f});
-  ReportAtMost("frame of play, 99th percentile", Percentile(frames, 99), 16.7, "ms");
+  ReportAtMost("frame of countdown and play, 99th percentile", Percentile(frames, 99), 16.7, "ms");
 });
 
 }  // namespace

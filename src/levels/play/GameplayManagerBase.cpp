@@ -39,18 +39,18 @@ void GameplayManagerBase::SetGameState(GameState state) {
 }
 
 Routine GameplayManagerBase::LoadManagerAsync() {
+  // The frame that built the scene is long enough.
+  co_await NextFrame();
   const Handle<PopcornGameplayPool> pool = PopcornGameplayPool::Instance();
   pool->InitPopPool();
   while (!pool->IsLoadingCompleted()) co_await NextFrame();
 
-  co_await AssetBundlesManager::LoadAssetBundleAsync(kHudBundle);
   _hudPanel = OpenPopup<GameplayHUDController>(kHudBundle, "HUDPanel");
   _maxLives = _lives = save::Lives();
   _hudPanel->SetPlayerLives(_maxLives);
   _teamPowersPanel->SetTeamPowers();
-  co_await NextFrame();
-
-  co_await AssetBundlesManager::LoadAssetBundleAsync(kPopupsBundle);
+  // No popup is needed before the countdown has ended, so their pictures are decoded during it.
+  StartRoutine(AssetBundlesManager::LoadAssetBundleAsync(kPopupsBundle));
   _scoring.InitComboStreak(_hudPanel);
   InitLevel();
   co_await NextFrame();
