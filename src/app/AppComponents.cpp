@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "playfield/PlayfieldComponents.h"
 #include "shop/ShopComponents.h"
+#include "team/TeamComponents.h"
 
 namespace brisquel {
 
@@ -14,6 +15,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterPlayfieldComponents(registry);
   RegisterLevelsComponents(registry);
+  RegisterTeamComponents(registry);
   RegisterShopComponents(registry);
   RegisterHomeComponents(registry);
 }

@@ -12,4 +12,12 @@ PpGain AddPP(std::string_view rarity, int stars, int value) {
   return {.infusions = Reward{infusion, value / kPpPerInfusion}};
 }
 
+std::optional<int> InfusionsPerPP(std::string_view rarity, std::string_view item) {
+  constexpr int kSpInfusionsPerOpPoint = 10;
+  const bool isOp = rarity == kRarityOp;
+  if (item == currency::kSpInfusion) return isOp ? kSpInfusionsPerOpPoint : 1;
+  if (item == currency::kOpInfusion && isOp) return 1;
+  return std::nullopt;
+}
+
 }  // namespace brisquel::rules

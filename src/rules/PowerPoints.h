@@ -23,6 +23,9 @@ struct PpGain {
 
 PpGain AddPP(std::string_view rarity, int stars, int value);
 
+// How many of an infusion make one PP. None when a power of that rarity does not take the item.
+std::optional<int> InfusionsPerPP(std::string_view rarity, std::string_view item);
+
 // A power is owned from its first PP on.
 constexpr bool IsPowerOwned(int stars, int pp) {
   return stars != 0 || pp != 0;

@@ -1,0 +1,139 @@
+#include "team/info/MyTeamIncrementPPPanelController.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fmt/format.h>
+
+#include "core/alerts/AlertPopupManager.h"
+#include "core/assets/AssetBundlesManager.h"
+#include "core/game/GameManagerScript.h"
+#include "core/link/NetworkManager.h"
+#include "core/powers/PowerCardPanel.h"
+#include "core/save/GameSaveManager.h"
+#include "data/GeneralInfo.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
+#include "rules/PowerPoints.h"
+#include "team/info/HeldOfNeeded.h"
+
+namespace brisquel {
+namespace {
+
+constexpr char kIncrementPath[] = "/api/myTeam/incrementPP.php?pValue=";
+constexpr char kItemsKey[] = "myTeam.incrementPP.items";
+constexpr char kDefaultItems[] = "C22,C23";
+constexpr int kStep = 50;
+constexpr float kItemsY = -100;
+constexpr float kPairedItemX = 200;
+
+}  // namespace
+
+void MyTeamIncrementPPPanelController::Awake() {
+  const auto codes = Split(GameSaveManager::LoadValueFromFile(kItemsKey, kDefaultItems), ",");
+  for (size_t index = 0; index < _itemsPanels.size(); ++index) {
+    const auto item = Child(fmt::format("Item{}", index))->Add<MyTeamIncrementPPItemButton>();
+    item->SetItem(codes.at(index));
+    item->Get<Button>()->OnClick(this, &MyTeamIncrementPPPanelController::SelectPPItem, item);
+    _itemsPanels[index] = item;
+  }
+  Child<TextField>("PPInputField")->EditEnded().Add(this, &MyTeamIncrementPPPanelController::SetPP);
+  Child<Button>("AddPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::AddPP);
+  Child<Button>("SubPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::SubPP);
+  Child<Button>("PumpUpButton")->OnClick(this, &MyTeamIncrementPPPanelController::PumpUp);
+  Child<Button>("CloseIncrementPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::Hide);
+}
+
+void MyTeamIncrementPPPanelController::SetPanel(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, std::string powerRarity, int currentPP, int nextPPUpgradeCost) {
+  _controller = std::move(controller);
+  _powerCode = std::move(powerCode);
+  _powerRarity = std::move(powerRarity);
+  _currentPP = currentPP;
+  _nextPPUpgradeCost = nextPPUpgradeCost;
+  Child<Image>("Glass")->SetSprite(AssetBundlesManager::GetSprite(PowerCardPanel::kBundle, _powerRarity + "IncrementPPGlass"));
+  PlaceItems();
+  ResetPanel();
+}
+
+void MyTeamIncrementPPPanelController::PlaceItems() const {
+  const bool offersBoth = _powerRarity != rules::kRaritySp;
+  const auto& [first, second] = _itemsPanels;
+  first->GetNode()->SetPosition({offersBoth ? -kPairedItemX : 0, kItemsY});
+  second->GetNode()->SetPosition({kPairedItemX, kItemsY});
+  second->SetShown(offersBoth);
+  for (const Item& item : _itemsPanels) item->LoadItemAmount();
+}
+
+void MyTeamIncrementPPPanelController::SelectPPItem(const Item& item) {
+  if (item == _selectedItem) return ResetPanel();
+  _selectedItem = item;
+  SetAmount(0);
+  Child("SelectedItemMark")->SetPosition(item->GetNode()->Position());
+  Child("SelectedItemMark")->Show();
+}
+
+void MyTeamIncrementPPPanelController::AddPP() {
+  if (!RequireItem()) return;
+  const int step = std::min(kStep, AffordablePP());
+  if (step == 0 || step > AffordablePP() - _ppIncrementAmount) return ShowShortage();
+  SetAmount(_ppIncrementAmount + step);
+}
+
+void MyTeamIncrementPPPanelController::SubPP() {
+  if (RequireItem()) SetAmount(std::max(_ppIncrementAmount - kStep, 0));
+}
+
+void MyTeamIncrementPPPanelController::SetPP(const std::string& input) {
+  if (!RequireItem()) return;
+  const auto typed = TryParseInt(input);
+  SetAmount(std::clamp(typed.value_or(0), 0, AffordablePP()));
+  Child<TextField>("PPInputField")->SetText("");
+  if (!typed) ShowToast("Not a number");
+}
+
+void MyTeamIncrementPPPanelController::PumpUp() {
+  if (!RequireItem()) return;
+  if (_ppIncrementAmount <= 0) return ShowToast("Please select an amount greater than 0");
+  if (_ppIncrementAmount > AffordablePP()) return ShowShortage();
+  NetworkManager::ServerRequest(kIncrementPath, {_powerCode, _selectedItem->ItemCode(), _ppIncrementAmount}, Bind(this, &MyTeamIncrementPPPanelController::PumpUpCallback));
+}
+
+void MyTeamIncrementPPPanelController::PumpUpCallback() {
+  GameManagerScript::UpdateCurrency(_selectedItem->ItemCode(), -ConversionFactor() * _ppIncrementAmount);
+  _controller->IncrementPowerPP(_ppIncrementAmount);
+  Hide();
+}
+
+void MyTeamIncrementPPPanelController::ResetPanel() {
+  _selectedItem = {};
+  SetAmount(0);
+  Child("SelectedItemMark")->Hide();
+}
+
+void MyTeamIncrementPPPanelController::SetAmount(int pp) {
+  _ppIncrementAmount = pp;
+  const int64_t total = int64_t{_currentPP} + pp;
+  Child<Text>("Progress/Label")->SetText(HeldOfNeeded(total, _nextPPUpgradeCost));
+  Child<Image>("Progress/Fill")->SetFillAmount(static_cast<float>(total) / static_cast<float>(_nextPPUpgradeCost));
+}
+
+bool MyTeamIncrementPPPanelController::RequireItem() const {
+  if (!_selectedItem) ShowToast("Please select an item");
+  return static_cast<bool>(_selectedItem);
+}
+
+int MyTeamIncrementPPPanelController::ConversionFactor() const {
+  return rules::InfusionsPerPP(_powerRarity, _selectedItem->ItemCode()).value_or(1);
+}
+
+void MyTeamIncrementPPPanelController::ShowShortage() const {
+  ShowToast("Not enough " + GeneralInfo::GetCurrencyName(_selectedItem->ItemCode()));
+}
+
+void MyTeamIncrementPPPanelController::ShowToast(std::string_view text) const {
+  AlertPopupManager::ShowActiveTextAlert(text, GetNode());
+}
+
+}  // namespace brisquel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "team/info/MyTeamIncrementPPItemButton.h"
+#include "team/info/MyTeamPowerInfoPanelController.h"
+
+namespace brisquel {
+
+// Turns infusions into PP: the player picks an item, sets an amount of PP and confirms.
+class MyTeamIncrementPPPanelController final : public Component {
+ public:
+  // Every opening starts with no item selected.
+  void SetPanel(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, std::string powerRarity, int currentPP, int nextPPUpgradeCost);
+
+ private:
+  using Item = Handle<MyTeamIncrementPPItemButton>;
+
+  void Awake() override;
+  void PlaceItems() const;
+  void SelectPPItem(const Item& item);
+  void AddPP();
+  void SubPP();
+  void SetPP(const std::string& input);
+  void PumpUp();
+  void PumpUpCallback();
+  void ResetPanel();
+  void SetAmount(int pp);
+
+  // Tells the player when there is none.
+  bool RequireItem() const;
+  int ConversionFactor() const;
+  int AffordablePP() const { return std::max(_selectedItem->ItemAmount(), 0) / ConversionFactor(); }
+  void ShowShortage() const;
+  void ShowToast(std::string_view text) const;
+
+  Handle<MyTeamPowerInfoPanelController> _controller;
+  std::array<Item, 2> _itemsPanels;
+  Item _selectedItem;
+  std::string _powerCode;
+  std::string _powerRarity;
+  int _currentPP = 0;
+  int _nextPPUpgradeCost = 0;
+  int _ppIncrementAmount = 0;
+};
+
+}  // namespace brisquel

@@ -1,0 +1,122 @@
+#include "team/info/MyTeamPowerInfoPanelController.h"
+
+#include <fmt/format.h>
+
+#include "core/alerts/AlertPopupManager.h"
+#include "core/assets/AssetBundlesManager.h"
+#include "core/powers/PowerStatRows.h"
+#include "core/powers/StarRow.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
+#include "engine/ui/Button.h"
+#include "team/info/MyTeamEvolutionPanelController.h"
+#include "team/info/MyTeamIncrementPPPanelController.h"
+#include "team/info/MyTeamTranscendencyPanelController.h"
+#include "team/PowerProgress.h"
+
+namespace brisquel {
+namespace {
+
+constexpr char kIdleStars[] = "IdleStarsPanelEffect";
+
+}  // namespace
+
+void MyTeamPowerInfoPanelController::Awake() {
+  PowerCardPanel::Awake();
+  Child<Button>("EvolutionStarsPanel")->OnClick(this, &MyTeamPowerInfoPanelController::OpenPowerEvolvePanel);
+  Child<Button>("ClassStarsPanel")->OnClick(this, &MyTeamPowerInfoPanelController::OpenPowerTranscendPanel);
+  Child<Button>("IncrementPPButton")->OnClick(this, &MyTeamPowerInfoPanelController::OpenIncrementPPPanel);
+}
+
+void MyTeamPowerInfoPanelController::SetInfoPanel(std::string powerCode) {
+  _powerCode = std::move(powerCode);
+  _powerRarity = GeneralInfo::GetPowerRarity(_powerCode);
+  _power = save::LoadPower(_powerCode);
+
+  ShowPower(_powerCode, _power.powerClass);
+  SetAura();
+  SetPowerEvolution();
+  SetPowerTranscendency();
+  SetSpecificsPanel(_powerCode, _power.stars, _power.powerClass);
+  SetChangeMarkers();
+  StartRoutine(PlayCardAnim(_powerRarity));
+}
+
+void MyTeamPowerInfoPanelController::SetAura() {
+  const bool isOp = _powerRarity == rules::kRarityOp;
+  Handle<Node>& aura = isOp ? _powerAuraOP : _powerAuraSP;
+  const auto holder = Child("Auras");
+  if (!aura) {
+    aura = isOp ? AssetBundlesManager::Instantiate("powers_aura_op", "PowerAuraOP", holder)
+                : AssetBundlesManager::Instantiate("powers_aura_sp", "PowerAuraSP", holder);
+  }
+  for (const auto& child : holder->Children()) child->SetShown(child == aura);
+}
+
+void MyTeamPowerInfoPanelController::SetPowerEvolution() const {
+  const PowerProgress progress(_power);
+  const bool isEvolvable = progress.IsEvolvable();
+  const auto stars = Child("EvolutionStarsPanel");
+  if (isEvolvable) {
+    StarRow(stars).ShowWithNext(_power.stars);
+  } else {
+    StarRow(stars).ShowAtRest(_power.stars);
+  }
+  stars->Get<Button>()->SetInteractable(!progress.IsMaxed());
+  stars->Get<Animator>()->Play(isEvolvable ? "EvolvableStarsPanelEffect" : kIdleStars);
+
+  Child("IncrementPPButton")->SetShown(!progress.IsMaxed());
+  Child("PPText")->SetShown(!progress.IsMaxed());
+  Child<Text>("PPText")->SetText(fmt::format("{}/{}", _power.pp, progress.GetNextUpgradePPCost()));
+  Child<Image>("PPBar/Fill")->SetFillAmount(progress.Fill());
+  Child<Animator>("PPBarEffect")->Play(isEvolvable ? "PPBarEvolvableAnim" : "PPBarIdleAnim");
+}
+
+void MyTeamPowerInfoPanelController::SetPowerTranscendency() const {
+  SetClassStars(_power.powerClass);
+  const bool hasNextClass = _power.powerClass < rules::kMaxPowerClass;
+  const bool isAffordable = hasNextClass && TranscendenceShortage().empty();
+  Child<Button>("ClassStarsPanel")->SetInteractable(hasNextClass);
+  Child<Animator>("ClassStarsPanel")->Play(isAffordable ? "TranscendableStarsPanelEffect" : kIdleStars);
+}
+
+void MyTeamPowerInfoPanelController::SetChangeMarkers() const {
+  const auto now = GeneralInfo::GetPowerStats(_powerCode, _power.stars);
+  const auto next = PowerProgress(_power).IsEvolvable() ? GeneralInfo::GetPowerStats(_powerCode, _power.stars + 1) : now;
+  for (const PowerStatRow& row : kPowerStatRows) {
+    Child("DetailsPanel")->Child(row.node)->Child("Marker")->SetShown(row.Differs(now, next));
+  }
+}
+
+template <class Panel>
+Panel& MyTeamPowerInfoPanelController::Open(Handle<Panel>& panel, std::string_view name) {
+  if (!panel) panel = AssetBundlesManager::Instantiate(kBundle, name, GetNode())->template Add<Panel>();
+  panel->Show();
+  return *panel;
+}
+
+void MyTeamPowerInfoPanelController::OpenIncrementPPPanel() {
+  Open(_powerPPIncrementPanel, "IncrementPPPanel")
+      .SetPanel(this, _powerCode, _powerRarity, _power.pp, PowerProgress(_power).GetNextUpgradePPCost());
+}
+
+void MyTeamPowerInfoPanelController::OpenPowerEvolvePanel() {
+  Open(_powerEvolutionPanel, "EvolutionPanel").SetPanel(this, _powerCode, _power.stars);
+}
+
+void MyTeamPowerInfoPanelController::OpenPowerTranscendPanel() {
+  Open(_powerTranscendencyPanel, "TranscendencyPanel").SetPanel(this, _powerCode, _powerRarity, _power.powerClass);
+}
+
+void MyTeamPowerInfoPanelController::ClosePowerInfoPanel() {
+  if (_powerEvolutionPanel) _powerEvolutionPanel->Hide();
+  if (_powerTranscendencyPanel) _powerTranscendencyPanel->Hide();
+  if (_powerPPIncrementPanel) _powerPPIncrementPanel->Hide();
+  Child("ClosePowerInfoButton")->Hide();
+  SwitchToDetailsView();
+  AlertPopupManager::DestroyActiveTextPopup();
+  Hide();
+}
+
+}  // namespace brisquel

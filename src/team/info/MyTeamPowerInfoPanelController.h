@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/powers/PowerCardPanel.h"
+#include "data/GeneralInfo.h"
+#include "data/save/Powers.h"
+
+namespace brisquel {
+
+class MyTeamEvolutionPanelController;
+class MyTeamIncrementPPPanelController;
+class MyTeamTranscendencyPanelController;
+
+// The large card of a power that the player owns, from which it is fed, evolved and transcended.
+class MyTeamPowerInfoPanelController final : public PowerCardPanel {
+ public:
+  // Fills the card from the save, and plays its opening.
+  void SetInfoPanel(std::string powerCode);
+  // The picture is hidden while a result plays over the card.
+  void ReEnablePower() const { Child("PowerImage")->Show(); }
+
+  // These three are in PowerUpgrades.cpp.
+  void IncrementPowerPP(int ppIncrement);
+  void EvolvePower();
+  void TranscendPower();
+
+ private:
+  void Awake() override;
+  void ClosePowerInfoPanel() override;
+
+  void SetAura();
+  void SetPowerEvolution() const;
+  void SetPowerTranscendency() const;
+  void SetChangeMarkers() const;
+
+  template <class Panel>
+  Panel& Open(Handle<Panel>& panel, std::string_view name);
+  void OpenIncrementPPPanel();
+  void OpenPowerEvolvePanel();
+  void OpenPowerTranscendPanel();
+
+  GeneralInfo::UpgradeCost TranscendenceCost() const;
+  // The name of what the player lacks for the next class; empty when nothing is lacking.
+  std::string TranscendenceShortage() const;
+  void EvolvePowerCallback();
+  void TranscendPowerCallback();
+  bool GrantMaxedAvatar() const;
+  void StoreUpgrade() const;
+  void ShowToast(std::string_view text) const;
+
+  std::string _powerCode;
+  std::string _powerRarity;
+  save::Power _power;
+  Handle<Node> _powerAuraOP;
+  Handle<Node> _powerAuraSP;
+  Handle<MyTeamIncrementPPPanelController> _powerPPIncrementPanel;
+  Handle<MyTeamEvolutionPanelController> _powerEvolutionPanel;
+  Handle<MyTeamTranscendencyPanelController> _powerTranscendencyPanel;
+};
+
+}  // namespace brisquel

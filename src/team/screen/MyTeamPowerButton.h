@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace brisquel {
+
+// One power's card in the grid. Until the power is owned it keeps the template's locked look, and ignores taps.
+class MyTeamPowerButton final : public Component {
+ public:
+  static constexpr char kBundle[] = "myteam_ui_card";
+
+  void InitPower(std::string powerCode);
+  // Shows the picture, stars and PP that the save holds.
+  void RealodPowerCard() const;
+  void DeselectCard();
+
+  const std::string& GetPowerCode() const { return _powerCode; }
+  bool IsUnlocked() const { return _isUnlocked; }
+  bool IsSelected() const { return _isSelected; }
+
+ private:
+  void SetUnlocked();
+  void SetPowerSelectionState();
+  void SelectCard();
+  void SetSelected(bool selected);
+  void ClearNewMark() const;
+  void ShowPowerInfoPanel();
+
+  std::string _powerCode;
+  std::string _powerRarity;
+  bool _isUnlocked = false;
+  bool _isSelected = false;
+};
+
+}  // namespace brisquel
