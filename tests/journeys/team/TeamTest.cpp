@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "TeamJourney.h"
+#include "core/alerts/AlertsNotificationManager.h"
+#include "driver/Autoplay.h"
+
+namespace brisquel {
+namespace {
+
+using testing::EndsWith;
+
+TEST(Team, IsFoundAtHomeInALevelAndAfterARestart) {
+  TeamJourney game(PlayerKind::Rich);
+  game.TapAll({"Card3", "TeamPower2"});
+  game.WaitForText("Power already in the team");
+  game.TapAll({"Card1", "TeamPower1", "Card3", "TeamPower2", "Card2", "Card6", "TeamPower3"});
+  EXPECT_EQ(game.StoredTeam(), "PP3,,");
+  game.Tap("SaveTeamButton");
+  game.WaitForText("Team saved");
+  EXPECT_EQ(game.StoredTeam(), "PP1,PP3,PP6");
+
+  game.Tap("BackButton");
+  game.WaitFor("MainMenu");
+  EXPECT_TRUE(game.ShowsSprite("PP6Card_C1"));
+  StartLevel(game, {});
+  EXPECT_TRUE(game.ShowsSprite("IconPP6_C1"));
+  game.RestartAndCompare();
+  game.OpenTeam();
+  EXPECT_THAT(game.SpriteOf("TeamPower2"), EndsWith("PP3Card_C1"));
+}
+
+TEST(Team, AsksBeforeLeavingWithAnEmptiedSlot) {
+  TeamJourney game(PlayerKind::Ready);
+  game.Tap("TeamPower1");
+  game.Run(0.3f);
+  game.Tap("TeamPower1");
+  game.Run(0.3f);
+  EXPECT_TRUE(game.IsShown("TeamPower1/Stars")) << "two slow taps are no double tap";
+
+  game.TapAll({"TeamPower1", "TeamPower1", "BackButton"});
+  game.WaitForText("Save TEAM before leaving ?");
+  game.Run(0.5f);
+  game.TapAt({0, 800});
+  game.WaitUntilGone("InfoAlert");
+  EXPECT_FALSE(game.IsShown("TeamPower1/Stars"));
+  game.TapAll({"BackButton", "Cancel"});
+  game.WaitFor("MainMenu");
+  EXPECT_EQ(game.StoredTeam(), "PP3,,");
+
+  game.OpenTeam();
+  game.TapAll({"TeamPower1", "TeamPower1", "OpenQuickMenuButton", "ToHome", "Confirm"});
+  game.WaitFor("MainMenu");
+  EXPECT_EQ(game.StoredTeam(), ",,");
+  game.RestartAndCompare();
+}
+
+TEST(Team, SortsAndMarksItsCards) {
+  TeamJourney game(PlayerKind::Ready, [](server::Player& player) { player.powers["PP5"] = {.pp = 1000}; });
+  EXPECT_EQ(game.TextOf("OwnedPowers"), "2/6");
+  EXPECT_EQ(game.Find("Card5")->Position(), Vec2(0, -206));
+  EXPECT_EQ(game.Find("Card2")->Position(), Vec2(-341, -643));
+  EXPECT_TRUE(game.IsShown("Card5/UpgradableEffect"));
+  EXPECT_FALSE(game.IsShown("Card3/UpgradableEffect"));
+  EXPECT_FALSE(game.CanTap("Card1"));
+
+  AlertsNotificationManager::AddNotification(badge::kPowers, "PP5");
+  game.Tap("BackButton");
+  game.OpenTeam();
+  EXPECT_TRUE(game.IsShown("Card5/NewMark"));
+  game.Tap("Card5");
+  EXPECT_FALSE(game.IsShown("NewMark"));
+  EXPECT_FALSE(AlertsNotificationManager::CheckNotificationGroup(badge::kPowers));
+}
+
+TEST(Team, TakesTheGoalOfEveryBarFromTheCostTable) {
+  TeamJourney game(PlayerKind::Ready, [](server::Player& player) { player.powers["PP3"].pp = 300; });
+  std::string table = game.Get("info.powersupgradecost");
+  table.replace(table.find("\"1500\""), 6, "\"1200\"");
+  game.Set("info.powersupgradecost", table);
+  game.Tap("BackButton");
+  game.OpenTeam();
+  EXPECT_FLOAT_EQ(game.Find("Card3/Fill")->Get<Image>()->FillAmount(), 0.25f);
+  game.TapAll({"Card3", "InfoButton"});
+  EXPECT_EQ(game.TextOf("PPText"), "300/1200");
+}
+
+}  // namespace
+}  // namespace brisquel

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "TeamJourney.h"
+#include "core/alerts/AlertsNotificationManager.h"
+#include "data/save/Wallet.h"
+#include "driver/Autoplay.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Time.h"
+
+namespace brisquel {
+namespace {
+
+using testing::EndsWith;
+
+// A wait ends on the frame after its time, so a chain of them runs a little late.
+constexpr double kTimingSlack = 0.12;
+
+void TypeAmount(TeamJourney& game, std::string_view text) {
+  game.Tap("PPInputField");
+  game.Type(text);
+  game.TapAt({0, 450});
+}
+
+// Follows a sequence that has just begun, checking when each node appears and that no button below it can be reached.
+void ExpectStaging(TeamJourney& game, std::initializer_list<std::pair<const char*, double>> steps) {
+  game.WaitFor("Beams");
+  const double start = Time::Now();
+  EXPECT_TRUE(game.Targets().empty());
+  EXPECT_FALSE(Audio::Music().IsPlaying());
+  for (const auto& [node, seconds] : steps) {
+    game.WaitFor(node);
+    EXPECT_NEAR(Time::Now() - start, seconds, kTimingSlack) << node;
+  }
+}
+
+TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
+  TeamJourney game(PlayerKind::Ready, [](server::Player& player) {
+    player.powers["PP1"] = {.pp = 800};
+    player.wallet = {{"C02", 5000}, {"C22", 1200}, {"C23", 100}};
+  });
+  game.TapAll({"Card1", "InfoButton", "EvolutionStarsPanel", "EvolveButton"});
+  game.WaitForText("Not enough PP");
+  game.TapAll({"CloseEvolutionButton", "IncrementPPButton", "AddPPButton"});
+  game.WaitForText("Please select an item");
+  game.TapAll({"Item0", "PumpUpButton"});
+  game.WaitForText("Please select an amount greater than 0");
+  game.TapAll({"AddPPButton", "AddPPButton", "AddPPButton"});
+  game.WaitForText("Not enough Super Infusion");
+  EXPECT_EQ(game.TextOf("Progress"), "900/1.000");
+  game.Tap("PumpUpButton");
+  game.WaitForText("PP increased by 100");
+  EXPECT_EQ(game.TextOf("SpInfusions"), "200");
+
+  game.TapAll({"IncrementPPButton", "Item1"});
+  TypeAmount(game, "lots");
+  game.WaitForText("Not a number");
+  TypeAmount(game, "5000");
+  EXPECT_EQ(game.TextOf("Progress"), "1.000/1.000");
+  game.Tap("PumpUpButton");
+  game.WaitFor("CooldownPanel/Marker");
+
+  game.TapAll({"EvolutionStarsPanel", "EvolveButton"});
+  ExpectStaging(game, {{"Effect2", 0.67}, {"PowerOrb", 1.52}, {"ScreenFlash", 3.02}, {"Result", 3.605}, {"Effect4", 4.455}});
+  game.TapAll({"Result", "Result"});
+  EXPECT_TRUE(Audio::Music().IsPlaying());
+  game.WaitUntilGone("EvolutionAnimation");
+  EXPECT_EQ(game.TextOf("PPText"), "0/1500");
+  EXPECT_EQ(game.TextOf("CooldownPanel/Value"), "28");
+  EXPECT_EQ(game.GetInt("currency.C02"), 0);
+  game.WaitUntilGone("ConfettiExplosionsEffect", 6.5f);
+  game.RestartAndCompare();
+}
+
+TEST(Upgrade, CarriesNoAmountOverToAnotherPower) {
+  TeamJourney game(PlayerKind::Rich);
+  game.TapAll({"Card1", "InfoButton", "IncrementPPButton", "Item1", "AddPPButton", "CloseIncrementPPButton"});
+  game.TapAll({"ClosePowerInfoButton", "Card4", "InfoButton", "IncrementPPButton", "PumpUpButton"});
+  game.WaitForText("Please select an item");
+  EXPECT_EQ(game.TextOf("Progress"), "0/1.500");
+  EXPECT_FALSE(game.IsShown("Item1"));
+}
+
+TEST(Upgrade, ReachesFiveStarsAndTheHighestClass) {
+  TeamJourney game(PlayerKind::Ready, [](server::Player& player) {
+    player.powers["PP3"] = {.stars = 4, .pp = 3100};
+    player.wallet = {{"C02", 200'000}, {"C03", 100'000}, {"C19", 1}, {"C20", 1}};
+  });
+  game.TapAll({"Card3", "InfoButton", "EvolutionStarsPanel", "EvolveButton", "ProfileAvatarUnlocked", "Result"});
+  EXPECT_TRUE(AlertsNotificationManager::CheckNotification(badge::kAvatars, "A7"));
+  game.Tap("AbilitiesButton");
+  EXPECT_FALSE(game.CanTap("EvolutionStarsPanel"));
+  EXPECT_FALSE(game.IsShown("IncrementPPButton"));
+  EXPECT_EQ(game.FindAll("LockedPanel").size(), 2);
+
+  for (const char* name : {"Farmer Bloom", "Harvest King"}) {
+    game.TapAll({"ClassStarsPanel", "TranscendButton"});
+    ExpectStaging(game, {{"ScrollItem", 0.2}, {"PowerOrb", 1.3}, {"Result", 3.785}, {"Effect4", 4.635}});
+    game.Tap("Result");
+    game.WaitUntilGone("TranscendencyAnimation");
+    EXPECT_EQ(game.TextOf("PowerName"), name);
+  }
+  EXPECT_FALSE(game.IsShown("LockedPanel"));
+  EXPECT_FALSE(game.CanTap("ClassStarsPanel"));
+  EXPECT_THAT(game.SpriteOf("TeamPower1"), EndsWith("PP3Card_C3"));
+  game.Press("PowerAbilityButton");
+  game.WaitFor("AbilityDescriptionPanel");
+  game.Release();
+  game.WaitUntilGone("AbilityDescriptionPanel");
+
+  game.RestartAndCompare();
+  EXPECT_EQ(save::BonusPercent("C02"), 4);
+  StartLevel(game, {});
+  EXPECT_TRUE(game.ShowsSprite("IconPP3_C3"));
+}
+
+TEST(Upgrade, ChecksTheBalancesAtConfirmAndNeverLeavesTheMusicPaused) {
+  TeamJourney game(PlayerKind::Ready, [](server::Player& player) { player.wallet = {}; });
+  game.TapAll({"Card3", "InfoButton", "ClassStarsPanel", "TranscendButton"});
+  game.WaitForText("Not enough Essences");
+
+  game.EditPlayer([](server::Player& player) { player.wallet = {{"C03", 20'000}, {"C19", 1}}; });
+  game.Set("currency.C03", "20000");
+  game.Tap("TranscendButton");
+  game.WaitForText("Not enough Adept Scroll");
+  game.Set("currency.C19", "1");
+  game.Tap("TranscendButton");
+  game.WaitFor("TranscendencyAnimation");
+  game.GoToScene("MainMenu");
+  EXPECT_TRUE(Audio::Music().IsPlaying());
+}
+
+}  // namespace
+}  // namespace brisquel
