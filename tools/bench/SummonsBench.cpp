@@ -1,22 +1,9 @@
-#include "bench/Bench.h"
-#include "driver/Journey.h"
+#include "bench/Opening.h"
 
 namespace brisquel {
 namespace {
 
-constexpr double kOpeningBudget = 250;
 constexpr double kFrameBudget = 1000.0 / 60;
-
-// From the tap to the first picture of what it opens.
-void ReportOpening(Journey& game, std::string_view figure, std::string_view button, std::string_view opened) {
-  game.WaitUntil([&] { return game.CanTap(button); }, button);
-  const double milliseconds = Milliseconds([&] {
-    game.Tap(button);
-    game.WaitFor(opened);
-    game.Step();
-  });
-  ReportAtMost(figure, milliseconds, kOpeningBudget, "ms");
-}
 
 const Benchmark kSummons("summons", [] {
   Journey game(PlayerKind::Rich);

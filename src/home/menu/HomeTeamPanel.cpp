@@ -1,6 +1,6 @@
 #include "home/menu/HomeTeamPanel.h"
 
-#include "core/assets/AssetBundlesManager.h"
+#include "core/powers/PowerArt.h"
 #include "data/save/Powers.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
@@ -26,8 +26,7 @@ void HomeTeamPanel::ShowCard(int slot, const std::string& powerCode) const {
   stand->Child("Vacant")->Hide();
 
   const auto card = stand->Child<Image>("Card");
-  card->SetSprite(
-      AssetBundlesManager::GetSprite("powers_ui_cards", fmt::format("{}Card_C{}", powerCode, power.powerClass)));
+  card->SetSprite(PowerCardPicture(powerCode, power.powerClass));
   card->Show();
   for (int star = 0; star < power.stars; ++star) card->Child("Stars")->ChildAt(star)->Show();
 

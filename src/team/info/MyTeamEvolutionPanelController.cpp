@@ -23,7 +23,8 @@ void MyTeamEvolutionPanelController::Awake() {
   Child<Button>("CloseEvolutionButton")->OnClick(this, &MyTeamEvolutionPanelController::Hide);
 }
 
-void MyTeamEvolutionPanelController::SetPanel(Handle<MyTeamPowerInfoPanelController> controller, std::string_view powerCode, int powerStars) {
+void MyTeamEvolutionPanelController::SetPanel(Handle<MyTeamPowerInfoPanelController> controller,
+                                              std::string_view powerCode, int powerStars) {
   _controller = std::move(controller);
   MusicManager::PlayEffect("UpgradeButtonSFX");
   StarRow(Child("EvolveStars")).ShowWithNext(powerStars);

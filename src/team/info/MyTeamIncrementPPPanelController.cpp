@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+
 #include <fmt/format.h>
 
 #include "core/alerts/AlertPopupManager.h"
@@ -12,10 +13,7 @@
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
 #include "engine/base/Strings.h"
-#include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TextField.h"
 #include "rules/PowerPoints.h"
 #include "team/info/HeldOfNeeded.h"
 
@@ -32,6 +30,11 @@ constexpr float kPairedItemX = 200;
 }  // namespace
 
 void MyTeamIncrementPPPanelController::Awake() {
+  _selectedItemCheckbox = Child("SelectedItemMark");
+  _ppInputField = Child<TextField>("PPInputField");
+  _ppText = Child<Text>("Progress/Label");
+  _ppBar = Child<Image>("Progress/Fill");
+
   const auto codes = Split(GameSaveManager::LoadValueFromFile(kItemsKey, kDefaultItems), ",");
   for (size_t index = 0; index < _itemsPanels.size(); ++index) {
     const auto item = Child(fmt::format("Item{}", index))->Add<MyTeamIncrementPPItemButton>();
@@ -39,20 +42,23 @@ void MyTeamIncrementPPPanelController::Awake() {
     item->Get<Button>()->OnClick(this, &MyTeamIncrementPPPanelController::SelectPPItem, item);
     _itemsPanels[index] = item;
   }
-  Child<TextField>("PPInputField")->EditEnded().Add(this, &MyTeamIncrementPPPanelController::SetPP);
+  _ppInputField->EditEnded().Add(this, &MyTeamIncrementPPPanelController::SetPP);
   Child<Button>("AddPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::AddPP);
   Child<Button>("SubPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::SubPP);
   Child<Button>("PumpUpButton")->OnClick(this, &MyTeamIncrementPPPanelController::PumpUp);
   Child<Button>("CloseIncrementPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::Hide);
 }
 
-void MyTeamIncrementPPPanelController::SetPanel(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, std::string powerRarity, int currentPP, int nextPPUpgradeCost) {
+void MyTeamIncrementPPPanelController::SetPanel(Handle<MyTeamPowerInfoPanelController> controller,
+                                                std::string powerCode, std::string powerRarity, int currentPP,
+                                                int nextPPUpgradeCost) {
   _controller = std::move(controller);
   _powerCode = std::move(powerCode);
   _powerRarity = std::move(powerRarity);
   _currentPP = currentPP;
   _nextPPUpgradeCost = nextPPUpgradeCost;
-  Child<Image>("Glass")->SetSprite(AssetBundlesManager::GetSprite(PowerCardPanel::kBundle, _powerRarity + "IncrementPPGlass"));
+  Child<Image>("Glass")->SetSprite(
+      AssetBundlesManager::GetSprite(PowerCardPanel::kBundle, _powerRarity + "IncrementPPGlass"));
   PlaceItems();
   ResetPanel();
 }
@@ -70,8 +76,8 @@ void MyTeamIncrementPPPanelController::SelectPPItem(const Item& item) {
   if (item == _selectedItem) return ResetPanel();
   _selectedItem = item;
   SetAmount(0);
-  Child("SelectedItemMark")->SetPosition(item->GetNode()->Position());
-  Child("SelectedItemMark")->Show();
+  _selectedItemCheckbox->SetPosition(item->GetNode()->Position());
+  _selectedItemCheckbox->Show();
 }
 
 void MyTeamIncrementPPPanelController::AddPP() {
@@ -89,7 +95,7 @@ void MyTeamIncrementPPPanelController::SetPP(const std::string& input) {
   if (!RequireItem()) return;
   const auto typed = TryParseInt(input);
   SetAmount(std::clamp(typed.value_or(0), 0, AffordablePP()));
-  Child<TextField>("PPInputField")->SetText("");
+  _ppInputField->SetText("");
   if (!typed) ShowToast("Not a number");
 }
 
@@ -97,7 +103,8 @@ void MyTeamIncrementPPPanelController::PumpUp() {
   if (!RequireItem()) return;
   if (_ppIncrementAmount <= 0) return ShowToast("Please select an amount greater than 0");
   if (_ppIncrementAmount > AffordablePP()) return ShowShortage();
-  NetworkManager::ServerRequest(kIncrementPath, {_powerCode, _selectedItem->ItemCode(), _ppIncrementAmount}, Bind(this, &MyTeamIncrementPPPanelController::PumpUpCallback));
+  NetworkManager::ServerRequest(kIncrementPath, {_powerCode, _selectedItem->ItemCode(), _ppIncrementAmount},
+                                Bind(this, &MyTeamIncrementPPPanelController::PumpUpCallback));
 }
 
 void MyTeamIncrementPPPanelController::PumpUpCallback() {
@@ -109,14 +116,14 @@ void MyTeamIncrementPPPanelController::PumpUpCallback() {
 void MyTeamIncrementPPPanelController::ResetPanel() {
   _selectedItem = {};
   SetAmount(0);
-  Child("SelectedItemMark")->Hide();
+  _selectedItemCheckbox->Hide();
 }
 
 void MyTeamIncrementPPPanelController::SetAmount(int pp) {
   _ppIncrementAmount = pp;
   const int64_t total = int64_t{_currentPP} + pp;
-  Child<Text>("Progress/Label")->SetText(HeldOfNeeded(total, _nextPPUpgradeCost));
-  Child<Image>("Progress/Fill")->SetFillAmount(static_cast<float>(total) / static_cast<float>(_nextPPUpgradeCost));
+  _ppText->SetText(HeldOfNeeded(total, _nextPPUpgradeCost));
+  _ppBar->SetFillAmount(static_cast<float>(total) / static_cast<float>(_nextPPUpgradeCost));
 }
 
 bool MyTeamIncrementPPPanelController::RequireItem() const {

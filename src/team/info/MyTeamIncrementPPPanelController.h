@@ -4,7 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/TextField.h"
 #include "team/info/MyTeamIncrementPPItemButton.h"
 #include "team/info/MyTeamPowerInfoPanelController.h"
 
@@ -14,7 +17,8 @@ namespace brisquel {
 class MyTeamIncrementPPPanelController final : public Component {
  public:
   // Every opening starts with no item selected.
-  void SetPanel(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, std::string powerRarity, int currentPP, int nextPPUpgradeCost);
+  void SetPanel(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, std::string powerRarity,
+                int currentPP, int nextPPUpgradeCost);
 
  private:
   using Item = Handle<MyTeamIncrementPPItemButton>;
@@ -45,6 +49,11 @@ class MyTeamIncrementPPPanelController final : public Component {
   int _currentPP = 0;
   int _nextPPUpgradeCost = 0;
   int _ppIncrementAmount = 0;
+
+  Handle<Node> _selectedItemCheckbox;
+  Handle<TextField> _ppInputField;
+  Handle<Text> _ppText;
+  Handle<Image> _ppBar;
 };
 
 }  // namespace brisquel

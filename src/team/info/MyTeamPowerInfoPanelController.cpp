@@ -8,12 +8,11 @@
 #include "core/powers/StarRow.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
+#include "team/PowerProgress.h"
 #include "team/info/MyTeamEvolutionPanelController.h"
 #include "team/info/MyTeamIncrementPPPanelController.h"
 #include "team/info/MyTeamTranscendencyPanelController.h"
-#include "team/PowerProgress.h"
 
 namespace brisquel {
 namespace {
@@ -23,10 +22,16 @@ constexpr char kIdleStars[] = "IdleStarsPanelEffect";
 }  // namespace
 
 void MyTeamPowerInfoPanelController::Awake() {
+  _powerImage = Child("PowerImage");
+  _evolutionStarsPanel = Child("EvolutionStarsPanel");
+  _classStarsPanel = Child("ClassStarsPanel");
+  _powerPPText = Child<Text>("PPText");
+  _openIncrementPPButton = Child("IncrementPPButton");
+
   PowerCardPanel::Awake();
-  Child<Button>("EvolutionStarsPanel")->OnClick(this, &MyTeamPowerInfoPanelController::OpenPowerEvolvePanel);
-  Child<Button>("ClassStarsPanel")->OnClick(this, &MyTeamPowerInfoPanelController::OpenPowerTranscendPanel);
-  Child<Button>("IncrementPPButton")->OnClick(this, &MyTeamPowerInfoPanelController::OpenIncrementPPPanel);
+  _evolutionStarsPanel->Get<Button>()->OnClick(this, &MyTeamPowerInfoPanelController::OpenPowerEvolvePanel);
+  _classStarsPanel->Get<Button>()->OnClick(this, &MyTeamPowerInfoPanelController::OpenPowerTranscendPanel);
+  _openIncrementPPButton->Get<Button>()->OnClick(this, &MyTeamPowerInfoPanelController::OpenIncrementPPPanel);
 }
 
 void MyTeamPowerInfoPanelController::SetInfoPanel(std::string powerCode) {
@@ -57,18 +62,17 @@ void MyTeamPowerInfoPanelController::SetAura() {
 void MyTeamPowerInfoPanelController::SetPowerEvolution() const {
   const PowerProgress progress(_power);
   const bool isEvolvable = progress.IsEvolvable();
-  const auto stars = Child("EvolutionStarsPanel");
   if (isEvolvable) {
-    StarRow(stars).ShowWithNext(_power.stars);
+    StarRow(_evolutionStarsPanel).ShowWithNext(_power.stars);
   } else {
-    StarRow(stars).ShowAtRest(_power.stars);
+    StarRow(_evolutionStarsPanel).ShowAtRest(_power.stars);
   }
-  stars->Get<Button>()->SetInteractable(!progress.IsMaxed());
-  stars->Get<Animator>()->Play(isEvolvable ? "EvolvableStarsPanelEffect" : kIdleStars);
+  _evolutionStarsPanel->Get<Button>()->SetInteractable(!progress.IsMaxed());
+  _evolutionStarsPanel->Get<Animator>()->Play(isEvolvable ? "EvolvableStarsPanelEffect" : kIdleStars);
 
-  Child("IncrementPPButton")->SetShown(!progress.IsMaxed());
-  Child("PPText")->SetShown(!progress.IsMaxed());
-  Child<Text>("PPText")->SetText(fmt::format("{}/{}", _power.pp, progress.GetNextUpgradePPCost()));
+  _openIncrementPPButton->SetShown(!progress.IsMaxed());
+  _powerPPText->SetShown(!progress.IsMaxed());
+  _powerPPText->SetText(fmt::format("{}/{}", _power.pp, progress.GetNextUpgradePPCost()));
   Child<Image>("PPBar/Fill")->SetFillAmount(progress.Fill());
   Child<Animator>("PPBarEffect")->Play(isEvolvable ? "PPBarEvolvableAnim" : "PPBarIdleAnim");
 }
@@ -77,13 +81,14 @@ void MyTeamPowerInfoPanelController::SetPowerTranscendency() const {
   SetClassStars(_power.powerClass);
   const bool hasNextClass = _power.powerClass < rules::kMaxPowerClass;
   const bool isAffordable = hasNextClass && TranscendenceShortage().empty();
-  Child<Button>("ClassStarsPanel")->SetInteractable(hasNextClass);
-  Child<Animator>("ClassStarsPanel")->Play(isAffordable ? "TranscendableStarsPanelEffect" : kIdleStars);
+  _classStarsPanel->Get<Button>()->SetInteractable(hasNextClass);
+  _classStarsPanel->Get<Animator>()->Play(isAffordable ? "TranscendableStarsPanelEffect" : kIdleStars);
 }
 
 void MyTeamPowerInfoPanelController::SetChangeMarkers() const {
   const auto now = GeneralInfo::GetPowerStats(_powerCode, _power.stars);
-  const auto next = PowerProgress(_power).IsEvolvable() ? GeneralInfo::GetPowerStats(_powerCode, _power.stars + 1) : now;
+  const auto next =
+      PowerProgress(_power).IsEvolvable() ? GeneralInfo::GetPowerStats(_powerCode, _power.stars + 1) : now;
   for (const PowerStatRow& row : kPowerStatRows) {
     Child("DetailsPanel")->Child(row.node)->Child("Marker")->SetShown(row.Differs(now, next));
   }

@@ -6,6 +6,7 @@
 #include "core/powers/PowerCardPanel.h"
 #include "data/GeneralInfo.h"
 #include "data/save/Powers.h"
+#include "engine/render/text/Text.h"
 
 namespace brisquel {
 
@@ -19,7 +20,7 @@ class MyTeamPowerInfoPanelController final : public PowerCardPanel {
   // Fills the card from the save, and plays its opening.
   void SetInfoPanel(std::string powerCode);
   // The picture is hidden while a result plays over the card.
-  void ReEnablePower() const { Child("PowerImage")->Show(); }
+  void ReEnablePower() const { _powerImage->Show(); }
 
   // These three are in PowerUpgrades.cpp.
   void IncrementPowerPP(int ppIncrement);
@@ -58,6 +59,12 @@ class MyTeamPowerInfoPanelController final : public PowerCardPanel {
   Handle<MyTeamIncrementPPPanelController> _powerPPIncrementPanel;
   Handle<MyTeamEvolutionPanelController> _powerEvolutionPanel;
   Handle<MyTeamTranscendencyPanelController> _powerTranscendencyPanel;
+
+  Handle<Node> _powerImage;
+  Handle<Node> _evolutionStarsPanel;
+  Handle<Node> _classStarsPanel;
+  Handle<Text> _powerPPText;
+  Handle<Node> _openIncrementPPButton;
 };
 
 }  // namespace brisquel

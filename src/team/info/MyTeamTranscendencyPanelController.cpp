@@ -1,7 +1,8 @@
 #include "team/info/MyTeamTranscendencyPanelController.h"
 
-#include <fmt/format.h>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "core/audio/MusicManager.h"
 #include "core/powers/PowerArt.h"
@@ -22,7 +23,9 @@ void MyTeamTranscendencyPanelController::Awake() {
   Child<Button>("CloseTranscendencyButton")->OnClick(this, &MyTeamTranscendencyPanelController::Hide);
 }
 
-void MyTeamTranscendencyPanelController::SetPanel(Handle<MyTeamPowerInfoPanelController> controller, std::string_view powerCode, std::string_view powerRarity, int powerClass) {
+void MyTeamTranscendencyPanelController::SetPanel(Handle<MyTeamPowerInfoPanelController> controller,
+                                                  std::string_view powerCode, std::string_view powerRarity,
+                                                  int powerClass) {
   _controller = std::move(controller);
   MusicManager::PlayEffect("UpgradeButtonSFX");
   const int nextClass = powerClass + 1;

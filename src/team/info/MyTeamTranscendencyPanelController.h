@@ -10,7 +10,8 @@ namespace brisquel {
 // What the next class looks like and costs. The card does the transcending.
 class MyTeamTranscendencyPanelController final : public Component {
  public:
-  void SetPanel(Handle<MyTeamPowerInfoPanelController> controller, std::string_view powerCode, std::string_view powerRarity, int powerClass);
+  void SetPanel(Handle<MyTeamPowerInfoPanelController> controller, std::string_view powerCode,
+                std::string_view powerRarity, int powerClass);
 
  private:
   void Awake() override;

@@ -1,6 +1,7 @@
-#include <fmt/format.h>
 #include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "core/alerts/AlertPopupManager.h"
 #include "core/alerts/AlertsNotificationManager.h"
@@ -13,8 +14,8 @@
 #include "data/save/Wallet.h"
 #include "rules/Currencies.h"
 #include "team/info/MyTeamEvolutionPanelController.h"
-#include "team/info/MyTeamTranscendencyPanelController.h"
 #include "team/info/MyTeamPowerInfoPanelController.h"
+#include "team/info/MyTeamTranscendencyPanelController.h"
 #include "team/results/MyTeamEvolutionAnimation.h"
 #include "team/results/MyTeamTranscendencyAnimation.h"
 #include "team/screen/MyTeamController.h"
@@ -38,7 +39,8 @@ void MyTeamPowerInfoPanelController::EvolvePower() {
   const auto cost = GeneralInfo::GetEvolutionCost(_power.stars + 1);
   if (_power.pp < cost.ppValue) return ShowToast("Not enough PP");
   if (save::Balance(rules::currency::kGolives) < cost.currencyValue) return ShowToast("Not enough Golives");
-  NetworkManager::ServerRequest(kEvolvePath, {_powerCode}, Bind(this, &MyTeamPowerInfoPanelController::EvolvePowerCallback));
+  NetworkManager::ServerRequest(kEvolvePath, {_powerCode},
+                                Bind(this, &MyTeamPowerInfoPanelController::EvolvePowerCallback));
 }
 
 void MyTeamPowerInfoPanelController::EvolvePowerCallback() {
@@ -51,8 +53,9 @@ void MyTeamPowerInfoPanelController::EvolvePowerCallback() {
   StoreUpgrade();
 
   _powerEvolutionPanel->Hide();
-  MyTeamEvolutionAnimation::Create(GetNode())->InitAnimation(this, _powerCode, _power.stars, _power.powerClass, earnedAvatar);
-  Child("PowerImage")->Hide();
+  MyTeamEvolutionAnimation::Create(GetNode())->InitAnimation(this, _powerCode, _power.stars, _power.powerClass,
+                                                             earnedAvatar);
+  _powerImage->Hide();
 }
 
 bool MyTeamPowerInfoPanelController::GrantMaxedAvatar() const {
@@ -79,7 +82,8 @@ std::string MyTeamPowerInfoPanelController::TranscendenceShortage() const {
 void MyTeamPowerInfoPanelController::TranscendPower() {
   const std::string shortage = TranscendenceShortage();
   if (!shortage.empty()) return ShowToast("Not enough " + shortage);
-  NetworkManager::ServerRequest(kTranscendPath, {_powerCode}, Bind(this, &MyTeamPowerInfoPanelController::TranscendPowerCallback));
+  NetworkManager::ServerRequest(kTranscendPath, {_powerCode},
+                                Bind(this, &MyTeamPowerInfoPanelController::TranscendPowerCallback));
 }
 
 void MyTeamPowerInfoPanelController::TranscendPowerCallback() {
@@ -90,8 +94,9 @@ void MyTeamPowerInfoPanelController::TranscendPowerCallback() {
   StoreUpgrade();
 
   _powerTranscendencyPanel->Hide();
-  MyTeamTranscendencyAnimation::Create(GetNode())->InitAnimation(this, _powerCode, _power.powerClass, cost.itemCode, cost.itemValue);
-  Child("PowerImage")->Hide();
+  MyTeamTranscendencyAnimation::Create(GetNode())->InitAnimation(this, _powerCode, _power.powerClass, cost.itemCode,
+                                                                 cost.itemValue);
+  _powerImage->Hide();
 }
 
 void MyTeamPowerInfoPanelController::StoreUpgrade() const {

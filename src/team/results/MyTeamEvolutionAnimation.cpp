@@ -15,10 +15,12 @@ constexpr float kOrbSwells = 1.5f;
 }  // namespace
 
 Handle<MyTeamEvolutionAnimation> MyTeamEvolutionAnimation::Create(const Handle<Node>& card) {
-  return AssetBundlesManager::Instantiate("myteam_anim_evolution", "EvolutionAnimation", card)->Add<MyTeamEvolutionAnimation>();
+  return AssetBundlesManager::Instantiate("myteam_anim_evolution", "EvolutionAnimation", card)
+      ->Add<MyTeamEvolutionAnimation>();
 }
 
-void MyTeamEvolutionAnimation::InitAnimation(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, int powerStars, int powerClass, bool showAvatarUnlocked) {
+void MyTeamEvolutionAnimation::InitAnimation(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode,
+                                             int powerStars, int powerClass, bool showAvatarUnlocked) {
   Begin(std::move(controller), std::move(powerCode), powerClass, "PowerEvolutionSFX");
   StartRoutine(Sequence(powerStars, powerClass, showAvatarUnlocked));
 }

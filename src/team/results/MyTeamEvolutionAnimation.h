@@ -12,7 +12,8 @@ class MyTeamEvolutionAnimation final : public UpgradeAnimation {
  public:
   static Handle<MyTeamEvolutionAnimation> Create(const Handle<Node>& card);
 
-  void InitAnimation(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, int powerStars, int powerClass, bool showAvatarUnlocked);
+  void InitAnimation(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, int powerStars,
+                     int powerClass, bool showAvatarUnlocked);
 
  private:
   Routine Sequence(int powerStars, int powerClass, bool showAvatarUnlocked);

@@ -24,7 +24,9 @@ Handle<MyTeamTranscendencyAnimation> MyTeamTranscendencyAnimation::Create(const 
   return AssetBundlesManager::Instantiate(kBundle, "TranscendencyAnimation", card)->Add<MyTeamTranscendencyAnimation>();
 }
 
-void MyTeamTranscendencyAnimation::InitAnimation(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, int powerClass, std::string scrollCode, int scrollsNeeded) {
+void MyTeamTranscendencyAnimation::InitAnimation(Handle<MyTeamPowerInfoPanelController> controller,
+                                                 std::string powerCode, int powerClass, std::string scrollCode,
+                                                 int scrollsNeeded) {
   Begin(std::move(controller), std::move(powerCode), powerClass - 1, "PowerTranscendencySFX");
   StartRoutine(Sequence(powerClass, std::move(scrollCode), scrollsNeeded));
 }

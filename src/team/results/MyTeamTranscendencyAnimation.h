@@ -14,7 +14,8 @@ class MyTeamTranscendencyAnimation final : public UpgradeAnimation {
   static Handle<MyTeamTranscendencyAnimation> Create(const Handle<Node>& card);
 
   // The class is the new one.
-  void InitAnimation(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, int powerClass, std::string scrollCode, int scrollsNeeded);
+  void InitAnimation(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, int powerClass,
+                     std::string scrollCode, int scrollsNeeded);
 
  private:
   Routine Sequence(int powerClass, std::string scrollCode, int scrollsNeeded);

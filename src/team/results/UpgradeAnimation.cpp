@@ -5,7 +5,6 @@
 #include "core/powers/PowerArt.h"
 #include "core/powers/StarRow.h"
 #include "data/GeneralInfo.h"
-#include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
@@ -23,26 +22,33 @@ constexpr float kClosingFade = 0.42f;
 
 }  // namespace
 
-void UpgradeAnimation::Begin(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, int shownClass, std::string_view sound) {
+void UpgradeAnimation::Awake() {
+  _powerAnim = Child<Animator>("Power");
+  _screenFlashEffect = Child<Animator>("ScreenFlash");
+  _resultBG = Child("Result");
+}
+
+void UpgradeAnimation::Begin(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, int shownClass,
+                             std::string_view sound) {
   _controller = std::move(controller);
   _powerCode = std::move(powerCode);
-  Child<Image>("Power")->SetSprite(PowerPicture(_powerCode, shownClass));
+  _powerAnim->Get<Image>()->SetSprite(PowerPicture(_powerCode, shownClass));
   AlertPopupManager::DestroyActiveTextPopup();
   MusicManager::PauseMusic();
   MusicManager::PlayEffect(sound);
 }
 
 void UpgradeAnimation::PlayPicture(std::string_view state) const {
-  Child<Animator>("Power")->Play(state);
+  _powerAnim->Play(state);
 }
 
 Routine UpgradeAnimation::Reveal(int powerClass, int stars) {
-  Child("ScreenFlash")->Show();
+  _screenFlashEffect->Show();
   co_await Seconds(kFlashToResult);
   for (const char* buildUp : {"Backdrop", "Beams", "Effect1", "Effect2", "PowerOrb"}) Child(buildUp)->Hide();
-  Child("Result")->Show();
+  _resultBG->Show();
   Child<Text>("Result/Name")->SetText(GeneralInfo::GetPowerName(_powerCode, powerClass));
-  Child<Image>("Power")->SetSprite(PowerPicture(_powerCode, powerClass));
+  _powerAnim->Get<Image>()->SetSprite(PowerPicture(_powerCode, powerClass));
   PlayPicture("PowerSlideDownAnim");
   StartRoutine(ShowStars(stars));
   co_await Seconds(kResultToLanding);
@@ -60,7 +66,7 @@ Routine UpgradeAnimation::Celebrate() {
   co_await Seconds(kLandingToConfetti);
   Child("Effect4")->Show();
   ConfettiExplosionEffect::Create();
-  Child<Button>("Result")->OnClick(this, &UpgradeAnimation::EndAnimation);
+  _resultBG->Get<Button>()->OnClick(this, &UpgradeAnimation::EndAnimation);
 }
 
 void UpgradeAnimation::EndAnimation() {
@@ -68,7 +74,7 @@ void UpgradeAnimation::EndAnimation() {
   _controller->ReEnablePower();
   _controller->SetInfoPanel(_powerCode);
   MusicManager::ResumeMusic();
-  Child<Animator>("ScreenFlash")->Play("DarkFadeAnim");
+  _screenFlashEffect->Play("DarkFadeAnim");
   Get<Animator>()->Play("Leave");
   DestroyNode(kClosingFade);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 #include "team/info/MyTeamPowerInfoPanelController.h"
 
@@ -12,7 +13,8 @@ namespace brisquel {
 // and confetti, and the tap that leads back to the card. The music is paused throughout.
 class UpgradeAnimation : public Component {
  protected:
-  void Begin(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, int shownClass, std::string_view sound);
+  void Begin(Handle<MyTeamPowerInfoPanelController> controller, std::string powerCode, int shownClass,
+             std::string_view sound);
   void PlayPicture(std::string_view state) const;
   // From the flash to the moment at which the picture lands.
   Routine Reveal(int powerClass, int stars);
@@ -22,6 +24,7 @@ class UpgradeAnimation : public Component {
   const std::string& PowerCode() const { return _powerCode; }
 
  private:
+  void Awake() override;
   void OnDestroy() override;
   Routine ShowStars(int stars) const;
   void EndAnimation();
@@ -29,6 +32,10 @@ class UpgradeAnimation : public Component {
   Handle<MyTeamPowerInfoPanelController> _controller;
   std::string _powerCode;
   bool _ended = false;
+
+  Handle<Animator> _powerAnim;
+  Handle<Animator> _screenFlashEffect;
+  Handle<Node> _resultBG;
 };
 
 }  // namespace brisquel

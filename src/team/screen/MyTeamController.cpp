@@ -1,6 +1,7 @@
 #include "team/screen/MyTeamController.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/alerts/AlertPopupManager.h"
@@ -33,7 +34,7 @@ void MyTeamController::Awake() {
   MusicManager::PlayMusic("MainMenuST");
   Scenes::Child<Button>("SaveTeamButton")->OnClick(this, &MyTeamController::SaveTeam);
   Scenes::Child<Button>("BackButton")->OnClick(this, &MyTeamController::BackButton);
-  _pods = Scenes::Child<TeamPods>("TeamEffectsPanel");
+  _teamEffectsPanel = Scenes::Child<TeamPods>("TeamEffectsPanel");
   for (int slot = 1; slot <= rules::kTeamSize; ++slot) {
     _teamPowers.push_back(Scenes::Child<MyTeamPowerTeamButton>(fmt::format("TeamPower{}", slot)));
   }
@@ -44,16 +45,24 @@ Routine MyTeamController::LoadAssetBundles() {
   const auto loadingScreen = AssetBundlesManager::Instantiate("generic_ui_loading", "LoadingScreen", MainCanvas());
   co_await AssetBundlesManager::LoadAssetBundleAsync(MyTeamPowerButton::kBundle);
 
-  _myPowers.Build(Scenes::Child("PowerCardsPanel"));
+  _myPowers.SetPowersArray(Scenes::Child("PowerCardsPanel"));
   Scenes::Child<Text>("OwnedPowers/Label")->SetText(fmt::format("{}/{}", _myPowers.Owned(), _myPowers.Total()));
   _currentTeamPowers = save::LoadTeam();
   SetCurrentTeamPowers();
+  LoadPowersItems();
+  loadingScreen->Destroy();
+  co_await LoadPowerInfoPanel();
+}
+
+void MyTeamController::LoadPowersItems() {
   for (int index = 0; const char* item : kUpgradeItems) {
     _itemsButtons.push_back(Scenes::Child("ItemsPanel")->ChildAt<MyTeamPowerItemButton>(index++));
     _itemsButtons.back()->SetItem(item);
   }
-  loadingScreen->Destroy();
+}
 
+Routine MyTeamController::LoadPowerInfoPanel() {
+  // The screen gets its first frame before this load begins.
   co_await NextFrame();
   co_await AssetBundlesManager::LoadAssetBundleAsync(PowerCardPanel::kBundle);
   _powerInfoPanelLoading = false;
@@ -64,7 +73,7 @@ void MyTeamController::SetCurrentTeamPowers() const {
     const std::string& code = _currentTeamPowers[slot];
     if (code.empty()) continue;
     _teamPowers[slot]->SetTeamPower(code);
-    _pods->ActivatePodImmediate(code, slot);
+    _teamEffectsPanel->ActivatePodImmediate(code, slot);
   }
 }
 
@@ -76,7 +85,7 @@ void MyTeamController::ChangeTeamPower(int position) {
   _currentTeamPowers.at(position) = code;
   _teamModified = true;
   _teamPowers[position]->SetTeamPower(code);
-  _pods->ActivePowerPod(code, position);
+  _teamEffectsPanel->ActivePowerPod(code, position);
   MusicManager::PlayEffect("TeamCardSetSFX");
 }
 
@@ -84,7 +93,7 @@ void MyTeamController::RemoveTeamPower(int position) {
   _currentTeamPowers.at(position).clear();
   _teamModified = true;
   _teamPowers[position]->Clear();
-  _pods->DeActivatePowerPod(position);
+  _teamEffectsPanel->DeActivatePowerPod(position);
   MusicManager::PlayEffect("TeamCardUnsetSFX");
 }
 

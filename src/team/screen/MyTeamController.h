@@ -34,6 +34,8 @@ class MyTeamController final : public ChangeSceneAlertBase {
  private:
   void Awake() override;
   Routine LoadAssetBundles();
+  void LoadPowersItems();
+  Routine LoadPowerInfoPanel();
   Routine WaitForPowerInfoPanel(std::string powerCode);
   void OpenPowerInfoPanel(const std::string& powerCode);
   void SetCurrentTeamPowers() const;
@@ -52,7 +54,7 @@ class MyTeamController final : public ChangeSceneAlertBase {
   PowerCardGrid _myPowers;
   std::vector<Handle<MyTeamPowerTeamButton>> _teamPowers;
   std::vector<Handle<MyTeamPowerItemButton>> _itemsButtons;
-  Handle<TeamPods> _pods;
+  Handle<TeamPods> _teamEffectsPanel;
   Handle<MyTeamPowerInfoPanelController> _powerInfoPanel;
   save::Team _currentTeamPowers;
   bool _teamModified = false;

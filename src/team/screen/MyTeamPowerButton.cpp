@@ -8,8 +8,6 @@
 #include "core/powers/StarRow.h"
 #include "data/GeneralInfo.h"
 #include "data/save/Powers.h"
-#include "engine/animation/Animator.h"
-#include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "team/PowerProgress.h"
 #include "team/screen/MyTeamController.h"
@@ -23,35 +21,44 @@ constexpr float kSelectVolume = 0.1f;
 
 }  // namespace
 
+void MyTeamPowerButton::Awake() {
+  _powerCardFront = Child<Animator>("CardFront");
+  _powerImage = Child<Image>("Picture");
+  _elementImage = Child<Image>("Element");
+  _newPowerImage = Child("NewMark");
+  _powerInfoButton = Child("InfoButton");
+  _selectedEffect = Child("SelectedEffect");
+}
+
 void MyTeamPowerButton::InitPower(std::string powerCode) {
   _powerCode = std::move(powerCode);
   _powerRarity = GeneralInfo::GetPowerRarity(_powerCode);
-  Child<Animator>("CardFront")->Play("PowerCardIdleEffect" + _powerRarity);
-  Child<Image>("Element")->SetSprite(PowerElementIcon(_powerCode));
+  _powerCardFront->Play("PowerCardIdleEffect" + _powerRarity);
+  _elementImage->SetSprite(PowerElementIcon(_powerCode));
 
   const save::Power power = save::LoadPower(_powerCode);
   if (power.IsOwned()) return SetUnlocked();
-  Child<Image>("Picture")->SetSprite(PowerPicture(_powerCode, power.powerClass));
+  _powerImage->SetSprite(PowerPicture(_powerCode, power.powerClass));
 }
 
 void MyTeamPowerButton::SetUnlocked() {
   _isUnlocked = true;
   Child("Lock")->Hide();
   Child("PPBar")->Show();
-  Child("NewMark")->SetShown(AlertsNotificationManager::CheckNotification(badge::kPowers, _powerCode));
-  for (const char* part : {"Picture", "Element", "CardFront"}) Child<Image>(part)->SetColor(kWhite);
-  Get<Image>()->SetColor(kWhite);
+  _newPowerImage->SetShown(AlertsNotificationManager::CheckNotification(badge::kPowers, _powerCode));
+  for (const auto& image : {Get<Image>(), _powerImage, _elementImage, _powerCardFront->Get<Image>()})
+    image->SetColor(kWhite);
   Get<Button>()->SetInteractable(true);
   Get<Button>()->OnClick(this, &MyTeamPowerButton::SetPowerSelectionState);
-  Child<Button>("InfoButton")->OnClick(this, &MyTeamPowerButton::ShowPowerInfoPanel);
-  AssetBundlesManager::Instantiate(kBundle, "PowerAura" + _powerRarity, Child("Picture"));
+  _powerInfoButton->Get<Button>()->OnClick(this, &MyTeamPowerButton::ShowPowerInfoPanel);
+  AssetBundlesManager::Instantiate(kBundle, "PowerAura" + _powerRarity, _powerImage->GetNode());
   RealodPowerCard();
 }
 
 void MyTeamPowerButton::RealodPowerCard() const {
   const save::Power power = save::LoadPower(_powerCode);
   const PowerProgress progress(power);
-  Child<Image>("Picture")->SetSprite(PowerPicture(_powerCode, power.powerClass));
+  _powerImage->SetSprite(PowerPicture(_powerCode, power.powerClass));
   Child<Image>("PPBar/Fill")->SetFillAmount(progress.Fill());
   Child("UpgradableEffect")->SetShown(progress.IsEvolvable());
   StarRow(Child("EvolutionStars")).Show(power.stars);
@@ -67,8 +74,8 @@ void MyTeamPowerButton::SelectCard() {
   MyTeamController::Find()->DeselectPowers();
   SetSelected(true);
   MusicManager::PlayEffect("TeamCardSelectSFX", kSelectVolume);
-  Child<Animator>("CardFront")->Play("PowerCardFlashEffect" + _powerRarity);
-  if (Child("NewMark")->IsShown()) ClearNewMark();
+  _powerCardFront->Play("PowerCardFlashEffect" + _powerRarity);
+  if (_newPowerImage->IsShown()) ClearNewMark();
 }
 
 void MyTeamPowerButton::DeselectCard() {
@@ -77,13 +84,13 @@ void MyTeamPowerButton::DeselectCard() {
 
 void MyTeamPowerButton::SetSelected(bool selected) {
   _isSelected = selected;
-  Child("SelectedEffect")->SetShown(selected);
-  Child("InfoButton")->SetShown(selected);
+  _selectedEffect->SetShown(selected);
+  _powerInfoButton->SetShown(selected);
   GetNode()->SetScale(selected ? kSelectedScale : kRestingScale);
 }
 
 void MyTeamPowerButton::ClearNewMark() const {
-  Child("NewMark")->Hide();
+  _newPowerImage->Hide();
   AlertsNotificationManager::RemoveNotification(badge::kPowers, _powerCode);
   QuickMenuController::RefreshBadges();
 }

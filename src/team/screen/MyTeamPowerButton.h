@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Component.h"
 
 namespace brisquel {
@@ -21,6 +23,7 @@ class MyTeamPowerButton final : public Component {
   bool IsSelected() const { return _isSelected; }
 
  private:
+  void Awake() override;
   void SetUnlocked();
   void SetPowerSelectionState();
   void SelectCard();
@@ -32,6 +35,13 @@ class MyTeamPowerButton final : public Component {
   std::string _powerRarity;
   bool _isUnlocked = false;
   bool _isSelected = false;
+
+  Handle<Animator> _powerCardFront;
+  Handle<Image> _powerImage;
+  Handle<Image> _elementImage;
+  Handle<Node> _newPowerImage;
+  Handle<Node> _powerInfoButton;
+  Handle<Node> _selectedEffect;
 };
 
 }  // namespace brisquel

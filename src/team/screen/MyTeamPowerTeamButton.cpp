@@ -6,10 +6,10 @@
 #include "core/powers/StarRow.h"
 #include "data/save/Powers.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Image.h"
-#include "engine/ui/Button.h"
 #include "engine/assets/Props.h"
 #include "engine/base/Time.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Button.h"
 #include "team/screen/MyTeamController.h"
 
 namespace brisquel {
@@ -20,7 +20,7 @@ constexpr float kDoubleTapSeconds = 0.25f;
 }  // namespace
 
 void MyTeamPowerTeamButton::Configure(const Props& props) {
-  _position = props.Int("position", 0);
+  _powerTeamPosition = props.Int("position", 0);
 }
 
 void MyTeamPowerTeamButton::Awake() {
@@ -40,7 +40,7 @@ void MyTeamPowerTeamButton::SetTeamPower(const std::string& powerCode) {
   const auto maxedEffect = Child<Animator>("MaxedEffect");
   const bool isMaxed = power.stars >= rules::kMaxPowerStars;
   maxedEffect->SetShown(isMaxed);
-  if (isMaxed) maxedEffect->Play(fmt::format("MaxedCardEffectAnim{}", _position + 1));
+  if (isMaxed) maxedEffect->Play(fmt::format("MaxedCardEffectAnim{}", _powerTeamPosition + 1));
 }
 
 void MyTeamPowerTeamButton::Clear() {
@@ -53,7 +53,7 @@ void MyTeamPowerTeamButton::Clear() {
 void MyTeamPowerTeamButton::ChangeTeamPower() {
   const auto controller = MyTeamController::Find();
   if (controller->IsInChangeMode()) {
-    controller->ChangeTeamPower(_position);
+    controller->ChangeTeamPower(_powerTeamPosition);
     controller->DeselectPowers();
   } else if (_isInTheTeam) {
     ++_clicks;
@@ -64,7 +64,7 @@ void MyTeamPowerTeamButton::Update() {
   if (_clicks == 0) return;
   _clickTimer += Time::Delta();
   const bool isDoubleTap = _clicks >= 2;
-  if (isDoubleTap) MyTeamController::Find()->RemoveTeamPower(_position);
+  if (isDoubleTap) MyTeamController::Find()->RemoveTeamPower(_powerTeamPosition);
   if (isDoubleTap || _clickTimer > kDoubleTapSeconds) ResetClicks();
 }
 

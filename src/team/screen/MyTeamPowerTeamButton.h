@@ -19,7 +19,7 @@ class MyTeamPowerTeamButton final : public Component {
   void ChangeTeamPower();
   void ResetClicks();
 
-  int _position = 0;
+  int _powerTeamPosition = 0;
   bool _isInTheTeam = false;
   int _clicks = 0;
   float _clickTimer = 0;

@@ -1,6 +1,7 @@
 #include "team/screen/PowerCardGrid.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/assets/AssetBundlesManager.h"
@@ -20,7 +21,7 @@ bool ComesBefore(const Handle<MyTeamPowerButton>& a, const Handle<MyTeamPowerBut
 
 }  // namespace
 
-void PowerCardGrid::Build(const Handle<Node>& panel) {
+void PowerCardGrid::SetPowersArray(const Handle<Node>& panel) {
   const int totalPowers = GeneralInfo::GetTotalPowers();
   for (int number = 1; number <= totalPowers; ++number) {
     const auto node = AssetBundlesManager::Instantiate(MyTeamPowerButton::kBundle, "MyTeamPowerCard", panel);

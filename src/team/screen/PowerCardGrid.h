@@ -9,7 +9,7 @@ namespace brisquel {
 // A card for every power of the game. The children stay in the powers' order; only their places are sorted.
 class PowerCardGrid {
  public:
-  void Build(const Handle<Node>& panel);
+  void SetPowersArray(const Handle<Node>& panel);
   void RealodPowersList() const;
   void DeselectAll() const;
 

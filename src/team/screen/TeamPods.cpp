@@ -1,7 +1,8 @@
 #include "team/screen/TeamPods.h"
 
-#include <fmt/format.h>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "data/GeneralInfo.h"
 #include "engine/animation/Animator.h"

@@ -30,10 +30,14 @@ class TeamJourney : public Journey {
   }
 
   // The three stored codes, parted by commas.
-  std::string StoredTeam() const { return Get("powers.team.0") + "," + Get("powers.team.1") + "," + Get("powers.team.2"); }
+  std::string StoredTeam() const {
+    return Get("powers.team.0") + "," + Get("powers.team.1") + "," + Get("powers.team.2");
+  }
   std::string SpriteOf(std::string_view name) { return Find(name)->Get<Image>()->GetSprite().Name(); }
 
-  bool ShowsSprite(std::string_view sprite) { return HasSprite(Find("MainCanvas"), sprite); }
+  void WaitForSprite(std::string_view sprite) {
+    WaitUntil([&] { return HasSprite(Node::Named("MainCanvas"), sprite); }, sprite);
+  }
 
  private:
   static bool HasSprite(const Handle<Node>& node, std::string_view sprite) {

@@ -21,9 +21,9 @@ TEST(Team, IsFoundAtHomeInALevelAndAfterARestart) {
 
   game.Tap("BackButton");
   game.WaitFor("MainMenu");
-  EXPECT_TRUE(game.ShowsSprite("PP6Card_C1"));
+  game.WaitForSprite("PP6Card_C1");
   StartLevel(game, {});
-  EXPECT_TRUE(game.ShowsSprite("IconPP6_C1"));
+  game.WaitForSprite("IconPP6_C1");
   game.RestartAndCompare();
   game.OpenTeam();
   EXPECT_THAT(game.SpriteOf("TeamPower2"), EndsWith("PP3Card_C1"));
@@ -82,6 +82,20 @@ TEST(Team, TakesTheGoalOfEveryBarFromTheCostTable) {
   EXPECT_FLOAT_EQ(game.Find("Card3/Fill")->Get<Image>()->FillAmount(), 0.25f);
   game.TapAll({"Card3", "InfoButton"});
   EXPECT_EQ(game.TextOf("PPText"), "300/1200");
+}
+
+TEST(Team, KeepsItsControlsWhereTheGuidedTourPoints) {
+  TeamJourney game(PlayerKind::Ready);
+  const std::pair<Vec2, const char*> kFingertips[] = {
+      {{-257, -167}, "Card3"},      {{-282, 384}, "TeamPower1"}, {{173, 176}, "SaveTeamButton"},
+      {{-257, -167}, "Card3"},      {{-173, -28}, "InfoButton"}, {{-183, 736}, "EvolutionStarsPanel"},
+      {{231, -483}, "EvolveButton"}};
+  for (const auto& [fingertip, control] : kFingertips) {
+    game.Run(1);
+    const auto node = game.Find(control);
+    EXPECT_TRUE(node->Box().Contains(node->ToWorld().Inverse().Point(fingertip / kCanvasUnitsPerWorldUnit))) << control;
+    game.Tap(control);
+  }
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   game.WaitFor("CooldownPanel/Marker");
 
   game.TapAll({"EvolutionStarsPanel", "EvolveButton"});
-  ExpectStaging(game, {{"Effect2", 0.67}, {"PowerOrb", 1.52}, {"ScreenFlash", 3.02}, {"Result", 3.605}, {"Effect4", 4.455}});
+  ExpectStaging(game,
+                {{"Effect2", 0.67}, {"PowerOrb", 1.52}, {"ScreenFlash", 3.02}, {"Result", 3.605}, {"Effect4", 4.455}});
   game.TapAll({"Result", "Result"});
   EXPECT_TRUE(Audio::Music().IsPlaying());
   game.WaitUntilGone("EvolutionAnimation");
@@ -83,6 +84,8 @@ TEST(Upgrade, CarriesNoAmountOverToAnotherPower) {
 TEST(Upgrade, ReachesFiveStarsAndTheHighestClass) {
   TeamJourney game(PlayerKind::Ready, [](server::Player& player) {
     player.powers["PP3"] = {.stars = 4, .pp = 3100};
+    // A level that was cleared before starts without its dialogue and its lesson.
+    *player.FindScore({}) = {.stars = 1, .points = 100};
     player.wallet = {{"C02", 200'000}, {"C03", 100'000}, {"C19", 1}, {"C20", 1}};
   });
   game.TapAll({"Card3", "InfoButton", "EvolutionStarsPanel", "EvolveButton", "ProfileAvatarUnlocked", "Result"});
@@ -110,7 +113,7 @@ TEST(Upgrade, ReachesFiveStarsAndTheHighestClass) {
   game.RestartAndCompare();
   EXPECT_EQ(save::BonusPercent("C02"), 4);
   StartLevel(game, {});
-  EXPECT_TRUE(game.ShowsSprite("IconPP3_C3"));
+  game.WaitForSprite("IconPP3_C3");
 }
 
 TEST(Upgrade, ChecksTheBalancesAtConfirmAndNeverLeavesTheMusicPaused) {
