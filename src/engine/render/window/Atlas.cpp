@@ -7,7 +7,8 @@
 namespace brisquel {
 namespace {
 
-constexpr int kPageSide = 2048;
+// Small enough that opening a page does not stall a frame under software OpenGL.
+constexpr int kPageSide = 1024;
 constexpr int kLargestSharedSide = 400;
 constexpr int kShelfStep = 16;
 

@@ -7,7 +7,7 @@ namespace {
 constexpr float kMostStretch = 1.1f;
 constexpr float kSpreadStepsPerPixel = 4;
 // Pages never reuse the room of what has left them, so beyond this many the atlas starts afresh.
-constexpr int kMostPages = 8;
+constexpr int kMostPages = 16;
 
 }  // namespace
 
