@@ -6,6 +6,7 @@
 #include "core/powers/StarRow.h"
 #include "data/GeneralInfo.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "team/results/ConfettiExplosionEffect.h"
@@ -33,6 +34,8 @@ void UpgradeAnimation::Begin(Handle<MyTeamPowerInfoPanelController> controller, 
   _controller = std::move(controller);
   _powerCode = std::move(powerCode);
   _powerAnim->Get<Image>()->SetSprite(PowerPicture(_powerCode, shownClass));
+  // Decoded now, so that the flash does not stutter.
+  Screen::Warm(_resultBG->Get<Image>()->GetSprite());
   AlertPopupManager::DestroyActiveTextPopup();
   MusicManager::PauseMusic();
   MusicManager::PlayEffect(sound);
