@@ -3,6 +3,7 @@
 #include "core/CoreComponents.h"
 #include "home/HomeComponents.h"
 #include "levels/LevelsComponents.h"
+#include "map/MapComponents.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "playfield/PlayfieldComponents.h"
 #include "shop/ShopComponents.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterPlayfieldComponents(registry);
   RegisterLevelsComponents(registry);
   RegisterTeamComponents(registry);
+  RegisterMapComponents(registry);
   RegisterShopComponents(registry);
   RegisterHomeComponents(registry);
 }

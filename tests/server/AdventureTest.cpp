@@ -29,7 +29,7 @@ TEST_F(Adventures, AStartTakesAnOpenLevelAndEnergy) {
   ExpectRefused(kStartPlay, {"1", "1", "D0"});
 
   _now += rules::kEnergyCooldownSeconds + 7;
-  EXPECT_EQ(Accepted("energy/energyRechargeCooldown").parts, (Fields{"OK", "1", std::to_string(_now - 7)}));
+  EXPECT_EQ(Accepted("energy/energyRechargeCooldown").parts, (Fields{"OK", "1", std::to_string(_now - 7), "0"}));
   StartFirstLevel();
 }
 

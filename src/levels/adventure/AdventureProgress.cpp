@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "levels/panels/WinSummary.h"
 #include "levels/play/Leaderboards.h"
+#include "rules/AdventureMap.h"
 #include "rules/Counters.h"
 #include "rules/LevelRewards.h"
 
@@ -18,14 +19,14 @@ namespace {
 constexpr int kBoardPositions = 10;
 
 void NotifyOfGift(std::string_view badgeGroup, std::string_view ladder, int stars) {
-  const int earned = stars / kStarsPerGift;
+  const int earned = stars / rules::kStarsPerGift;
   if (save::ClaimedSteps(ladder) < earned)
     AlertsNotificationManager::AddNotification(badgeGroup, std::to_string(earned));
 }
 
 void UpdateStarGiftNotification(int world, int difficulty) {
   NotifyOfGift(badge::kWorldsStarGifts, rules::ladder::kWorldGifts, save::TotalStars());
-  NotifyOfGift(badge::ActStarGifts(world, difficulty), rules::ladder::ActGifts(world, difficulty),
+  NotifyOfGift(badge::StarGifts(world, difficulty), rules::ladder::ActGifts(world, difficulty),
                save::Stars(world, difficulty));
 }
 
@@ -53,7 +54,7 @@ void UpdateCompletedLevel(rules::LevelId cleared) {
     if (next.difficulty == difficulty) continue;
     const std::string code = rules::DifficultyCode(next.difficulty);
     GameSaveManager::SaveKeyToFile(keys::kDifficultyUnlocked(world), code);
-    AlertsNotificationManager::AddNotification(badge::kDifficultyUnlocked(world), code);
+    AlertsNotificationManager::AddNotification(badge::DifficultyUnlocked(world), code);
   }
 }
 

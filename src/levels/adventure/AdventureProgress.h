@@ -21,15 +21,6 @@ inline constexpr KeyFamily kDifficultyUnlocked{"adventure.difficultyUnlocked.w"}
 inline constexpr char kLevelLeaderboardsRefresh[] = "adventure.leaderboards.lastRefresh";
 }  // namespace keys
 
-namespace badge {
-inline constexpr KeyFamily kDifficultyUnlocked{"difficultyUnlocked.w"};
-inline std::string ActStarGifts(int world, int difficulty) {
-  return "starGifts.w" + std::to_string(world) + "." + rules::DifficultyCode(difficulty);
-}
-}  // namespace badge
-
-inline constexpr int kStarsPerGift = 12;
-
 // For a first clear: opens what follows the level.
 void UpdateCompletedLevel(rules::LevelId level);
 // Raises stars, score and emblem, each on its own, and gives the level's new best.

@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kEnergyPath[] = "/api/energy/energyRechargeCooldown.php?pValue=";
 constexpr char kStartPath[] = "/api/adventure/startAdventurePlay.php?pValue=";
+constexpr int kTankPart = 3;
 
 int64_t Now() {
   return ToUnixSeconds(Clock::Now());
@@ -52,10 +53,11 @@ void SaveStart(rules::LevelId level, const Reply& reply) {
 
 void LevelStart::SyncEnergy(std::function<void()> onSynced) {
   NetworkManager::ServerRequest(kEnergyPath, {}, [onSynced](const Reply& reply) {
-    // The reply leaves out what has spilled into the tank.
-    rules::Energy energy = rules::SettleEnergy(save::LoadEnergy(), Now());
+    rules::Energy energy = save::LoadEnergy();
     energy.value = reply.IntAt(1);
     energy.lastRefresh = ParseLong(reply[2]);
+    // The meter's countdown leaves its stamp behind, so only the server can tell what has spilled over.
+    if (reply.Size() > kTankPart) energy.tank = reply.IntAt(kTankPart);
     save::SaveEnergy(energy);
     GameSaveManager::SyncFile();
     onSynced();

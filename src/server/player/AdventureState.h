@@ -46,6 +46,8 @@ struct Adventure {
   int luckStep = 1;
   bool luckBoosted = false;
   std::vector<std::string> activeBoosts;
+  // Since the last start.
+  int boostActivations = 0;
   std::optional<OpenPlay> play;
   // The last win's lunchbox, if it found no free slot and may be swapped in.
   std::string pendingLunchbox;

@@ -38,7 +38,7 @@ namespace brisquel::server {
 
 STORED(LevelScore, stars, points, medals)
 STORED(OpenPlay, level, started, boosts, lunchbox, popsCount, showcasePops, continued)
-STORED(Adventure, scores, luckStep, luckBoosted, activeBoosts, play, pendingLunchbox)
+STORED(Adventure, scores, luckStep, luckBoosted, activeBoosts, boostActivations, play, pendingLunchbox)
 STORED(GameplayStats, playTime, bestScore, bestStreak, totalWins, totalTriggers, totalIntimidations)
 STORED(Endless, bestScore, bestPopsCount, bestStreak, bestTime)
 STORED(PopCount, total, monthly)

@@ -65,6 +65,7 @@ void StartAdventurePlay(Call& call) {
                 .popsCount = PopsCount(level)};
   std::erase_if(adventure.activeBoosts,
                 [&](const std::string& boost) { return rules::IsBoostConsumed(boost, score->stars > 0); });
+  adventure.boostActivations = 0;
   call.Reply(play.lunchbox, RollPops(call, play));
   adventure.play = std::move(play);
   adventure.pendingLunchbox.clear();

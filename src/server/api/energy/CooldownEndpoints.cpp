@@ -5,7 +5,7 @@ namespace {
 
 void EnergyRechargeCooldown(Call& call) {
   call.player.SettleEnergy();
-  call.Reply(kOk, call.player.energy.value, call.player.energy.lastRefresh);
+  call.Reply(kOk, call.player.energy.value, call.player.energy.lastRefresh, call.player.energy.tank);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/text/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+
+namespace brisquel {
+
+// The energy meter: six points, and the countdown to the next. The map changes energy only through it.
+class EnergyController final : public Component {
+ public:
+  int GetEnergy() const { return _energy; }
+  // Spending passes a negative amount. Syncs the save.
+  void AddEnergy(int amount);
+  // Takes the saved energy, with what the time since has earned.
+  void LoadEnergy();
+  // Takes the server's energy, then calls back.
+  void CheckPlayerEnergy(std::function<void()> callback = {});
+  void ShowEnergyTankPanel();
+
+ private:
+  void Awake() override;
+  void Start() override { CheckServerEnergy(); }
+  void Update() override;
+
+  void CheckServerEnergy();
+  void UpdateEnergyCallback(const std::function<void()>& callback);
+  void SetEnergyPowers() const;
+  void SetTimerText() const;
+
+  Handle<Text> _energyTimerText;
+  Handle<Node> _energyPowerImages;
+  Handle<Node> _energyRestorePanel;
+  int _energy = 0;
+  int _timeRemainingForNextRefillInSeconds = 0;
+  float _oneSecondTimer = 0;
+};
+
+}  // namespace brisquel

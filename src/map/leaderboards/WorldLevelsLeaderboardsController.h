@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace brisquel {
+
+// The ten best scores of a level, on the selected world and difficulty. One panel serves every level.
+class WorldLevelsLeaderboardsController final : public Component {
+ public:
+  // By its number in the world. The panel shows itself once it has the scores.
+  void LoadLevel(int level, int playerScore);
+
+ private:
+  void Awake() override;
+  void CheckLeaderboardsRefresh();
+  void SetLeaderboardsCallback() const;
+  void SetLeaderboards() const;
+  void ClosePanel() const { Hide(); }
+
+  int _level = 0;
+  int _currentLevelScore = 0;
+};
+
+}  // namespace brisquel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "core/link/Reply.h"
+#include "engine/ui/Button.h"
+#include "map/energy/EnergyController.h"
+
+namespace brisquel {
+
+// Clears a three-star level up to six times without playing it, for a ticket and a point of energy each time.
+class WorldLevelsSkiptTicketsPanelController final : public Component {
+ private:
+  void Awake() override { Load(); }
+  void Load();
+  void ShowSkipTicketsPanel();
+  void CloseSkipTicketsPanel() const;
+  void ShowTicketsOwned() const;
+
+  void AddOrSubTickets(int amount);
+  void SetLevelsClearedAmount(int amount);
+  // Tells the player what is missing.
+  bool CheckAffordable(int clears) const;
+  void FastClear();
+  void FastClearCallback(const Reply& reply);
+  Routine StartRewardsAnimation(int golivesGained, int essencesGained);
+  void ShowRewards(int golives, int essences) const;
+
+  int PlayerSkipTickets() const;
+
+  Handle<EnergyController> _energyController;
+  Handle<Node> _skipTicketsPanel;
+  Handle<Button> _skipTicketMenuButton;
+  Handle<Button> _closeSkipTicketsPanelButton;
+  Handle<Node> _clearPanel;
+  Handle<Node> _resultPanel;
+  std::string _skipTicketCode;
+  // The number in its act.
+  int _level = 0;
+  int _levelsClearedAmount = 1;
+};
+
+}  // namespace brisquel

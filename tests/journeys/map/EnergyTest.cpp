@@ -1,0 +1,88 @@
+#include "MapJourney.h"
+
+namespace brisquel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// With the point that is under way begun so many seconds ago.
+auto WithEnergy(int value, int tank = 0, int waited = 0) {
+  return [=](server::Player& player) {
+    player.energy = {.value = value, .lastRefresh = player.Now() - waited, .tank = tank};
+  };
+}
+
+std::string Meter(MapJourney& game) {
+  return game.Get("energy.energyValue") + '+' + game.Get("energy.energyTankValue");
+}
+
+void ConfirmAndExpect(MapJourney& game, std::string_view button, std::string_view meter) {
+  game.Tap(button);
+  game.WaitUntil([&] { return Meter(game) == meter; }, meter);
+}
+
+TEST(MapEnergy, AnEmptyMeterIsRefilledInFourWays) {
+  MapJourney game(PlayerKind::Rich, WithEnergy(0, 2));
+  game.OpenLevels();
+  game.Tap("PlayButton");
+  game.Tap("TankChoice");
+  ConfirmAndExpect(game, "InfoAlert/Confirm", "2+0");
+  game.Tap("TankChoice");
+  game.WaitForText("Not enough Energy in the tank");
+
+  game.Tap("ItemChoice");
+  EXPECT_FALSE(game.CanTap("RestoreWithItemButton"));
+  game.Tap("ItemRestoreButton");
+  game.Tap("RestoreWithItemButton");
+  ConfirmAndExpect(game, "InfoAlert/Confirm", "5+0");
+  game.Tap("BackToTankButton");
+  game.Tap("EmbersChoice");
+  ConfirmAndExpect(game, "InfoAlert/Confirm", "6+5");
+  EXPECT_FALSE(game.IsShown("EnergyRestorePanel"));
+
+  game.Tap("RestoreEnergyButton");
+  EXPECT_EQ(game.TextOf("EmbersDailyUses"), "4/5");
+  game.Tap("EmbersChoice");
+  game.WaitForText("Energy is full");
+  game.Tap("RestoreWithADButton");
+  game.WaitForText("Energy synchronized");
+
+  game.EditPlayer(WithEnergy(4, 5));
+  game.Tap("RestoreWithADButton");
+  ConfirmAndExpect(game, "CollectAdReward", "6+6");
+  game.Tap("RestoreEnergyButton");
+  game.WaitFor("AdUsed");
+  game.RestartAndCompare();
+}
+
+TEST(MapEnergy, TheCountdownNeverShowsANegativeTimeNorFillsTheTank) {
+  MapJourney game(PlayerKind::Ready, WithEnergy(3, 0, 1785));
+  game.OpenLevels();
+  game.WaitUntil(
+      [&] {
+        EXPECT_THAT(game.TextOf("EnergyTimer"), testing::Not(testing::HasSubstr("-")));
+        return Meter(game) == "4+0";
+      },
+      "a point");
+  EXPECT_EQ(game.TextOf("EnergyTimer"), "30:00");
+
+  game.Tap("BackButton");
+  game.AdvanceClock(3610s);
+  game.OpenAct();
+  EXPECT_EQ(Meter(game), "6+0");
+}
+
+TEST(MapEnergy, ALaterMeterRefillsAloneAndAClockBehindTakesNothing) {
+  MapJourney game(PlayerKind::Ready, WithEnergy(2));
+  game.OpenLevels();
+  game.GetServer().Stop();
+  for (const auto& [shift, meter] : {std::pair{-7200s, "2+0"}, {11200s, "4+0"}, {5400s, "6+1"}}) {
+    game.Tap("BackButton");
+    game.AdvanceClock(shift);
+    game.OpenAct();
+    EXPECT_EQ(Meter(game), meter);
+  }
+}
+
+}  // namespace
+}  // namespace brisquel
