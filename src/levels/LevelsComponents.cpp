@@ -8,7 +8,6 @@ namespace brisquel {
 
 void RegisterLevelsComponents(ComponentRegistry& registry) {
   registry.Add<GameplayManager>();
-  registry.Add<GameplayPowerButton>();
   registry.Add<GameplayTeamPowersPanelController>();
   registry.Add<GameplayTriggersManager>();
   registry.Add<PowerButtonAnchor>();

@@ -10,6 +10,8 @@
 #include "playfield/effects/WaterfallEffect.h"
 #include "playfield/pops/PopChest.h"
 #include "playfield/pops/PopsCollector.h"
+#include "playfield/powers/GameplayPowerButton.h"
+#include "playfield/powers/GameplayPowersManager.h"
 #include "playfield/prototypes/ArmorPopTEST.h"
 #include "playfield/prototypes/ShooterTEST.h"
 #include "playfield/shooters/PopcornShooterBalloonsLevel.h"
@@ -26,6 +28,9 @@ void RegisterPlayfieldComponents(ComponentRegistry& registry) {
   registry.Add<PopcornGameplayPool>();
   registry.Add<PopsCollector>();
   registry.Add<PopChest>();
+  registry.Add<GameplayPowersManager>();
+  registry.Add<GameplayPowerButton>();
+  registry.Add<PowerCooldownTimer>();
   registry.Add<PopcornShooterClassicLevel>();
   registry.Add<PopcornShooterBalloonsLevel>();
   registry.Add<PopcornShooterInvertedGravityLevel>();

@@ -14,6 +14,9 @@
 #include "playfield/pops/MalusThornTrap.h"
 #include "playfield/pops/PopCodes.h"
 #include "playfield/pops/ShowcasePopcorn.h"
+#include "playfield/powers/pops/FuelPowers.h"
+#include "playfield/powers/pops/PP1.h"
+#include "playfield/powers/pops/PP2.h"
 
 namespace brisquel {
 namespace {
@@ -44,6 +47,12 @@ constexpr PopInfo kPops[] = {
     {kArmoredBalloonHard, &Template::With<ArmoredBalloonPop>, kArmoredPopsBundle, kArmoredBalloonHard},
     {kThorn, &Template::With<MalusPopThorn>, kMalusPopsBundle, kThorn},
     {kThornTrap, &Template::With<MalusThornTrap>, kMalusPopsBundle, kThornTrap},
+    {"PP1", &Template::With<PP1>, "gameplay_powers_PP1", "PP1"},
+    {"PP2", &Template::With<PP2>, "gameplay_powers_PP2", "PP2"},
+    {"PP3", &Template::With<PP3>, "gameplay_powers_PP3", "PP3"},
+    {"PP4", &Template::With<PP4>, "gameplay_powers_PP4", "PP4"},
+    {"PP5", &Template::With<PP5>, "gameplay_powers_PP5", "PP5"},
+    {"PP6", &Template::With<PP6>, "gameplay_powers_PP6", "PP6"},
 };
 
 // Few enough to fit into a frame, and enough to be through by the end of the countdown.

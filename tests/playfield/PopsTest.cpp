@@ -132,6 +132,7 @@ TEST_F(Pops, OfABalloonAreThrownInwardsAndCountInItsPlace) {
   _controller->triggerMode = true;
   Hang(kBalloon, {2, 0});
   Tap({2, 0});
+  Step();
   EXPECT_LT(PopcornBase::Launched().back()->Get<Body>()->Velocity().x, 0);
   RunFor(3);
   EXPECT_THAT(_controller->TakeReports(),

@@ -23,6 +23,15 @@ class Physics {
   // The enabled colliders of active nodes there, oldest first.
   static std::vector<Handle<Collider>> OverlapPoint(Vec2 worldPoint) { return OverlapCircle(worldPoint, 0); }
   static std::vector<Handle<Collider>> OverlapCircle(Vec2 worldCentre, float radius);
+  // That component of each of their nodes that has one.
+  template <class T>
+  static std::vector<Handle<T>> OverlapCircle(Vec2 worldCentre, float radius) {
+    std::vector<Handle<T>> found;
+    for (const Handle<Collider>& collider : OverlapCircle(worldCentre, radius)) {
+      if (const Handle<T> component = collider->GetNode()->template TryGet<T>()) found.push_back(component);
+    }
+    return found;
+  }
 
   // The time scale changes how often steps run, never their size.
   void Advance(float gameSeconds);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/assets/Props.h"
-#include "engine/scene/Component.h"
+#include "playfield/PlayfieldController.h"
+#include "playfield/powers/GameplayPowerButton.h"
 
 namespace brisquel {
 
@@ -10,7 +11,7 @@ class PowerButtonAnchor final : public Component {
  private:
   void Configure(const Props& props) override { _slot = props.Int("slot"); }
   void Start() override {
-    GetNode()->SetWorldPosition(Node::Named(fmt::format("PowerSlot{}", _slot))->WorldPosition());
+    GetNode()->SetWorldPosition(PlayfieldController::Current().GetPowerButton(_slot)->GetNode()->WorldPosition());
   }
 
   int _slot = 0;

@@ -1,22 +1,42 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/physics/Collider.h"
+#include "playfield/powers/PowerCooldownTimer.h"
 
 namespace brisquel {
 
-// The button of one of the team's powers.
+// The button of one of the team's powers. It refuses taps while a pop flies over it, since those are meant for the pop.
 class GameplayPowerButton final : public Component {
  public:
+  // Once, while the level loads. Without it the button does nothing.
   void SetPowerButton(int powerSlot, const std::string& powerCode);
   void ActivateButton() { SetArmed(true); }
   void DisableButton() { SetArmed(false); }
+  // Starts the cooldown, unless it is running.
+  void PowerUsed() { _timerCD->Show(); }
 
  private:
+  void ShowPower();
+  void RequestPopPower();
   void SetArmed(bool armed);
+  void RefreshTint();
 
+  void TestOverlay(const Handle<Collider>& other);
+  void EndContact(const Handle<Collider>& other);
+  Routine ClearOverlayLater();
+  void RefreshOverlay();
+
+  Handle<PowerCooldownTimer> _timerCD;
   int _powerSlot = 0;
+  std::string _powerCode;
+  std::string _powerRarity;
+  int _powerClass = 1;
+  std::vector<Handle<Collider>> _popsOver;
+  // Outlasts a pop that burst over the button, so that the tap which burst it is refused too.
+  bool _onPoppizOverlay = false;
 };
 
 }  // namespace brisquel

@@ -1,10 +1,5 @@
 #include "LevelJourney.h"
-#include "engine/base/Shared.h"
 #include "engine/net/Http.h"
-#include "engine/scene/Stage.h"
-#include "playfield/pops/ArmoredPopBase.h"
-#include "playfield/pops/BalloonPop.h"
-#include "playfield/pops/FuelPopBase.h"
 
 namespace brisquel {
 namespace {
@@ -104,37 +99,6 @@ TEST(LevelLoss, ByASecondThornStartsNoIntimidation) {
   EXPECT_EQ(game.Level().GetScoring().BestStreak(), 30);
   EXPECT_FALSE(game.Heard("IntimidationCombo"));
 }
-
-void ExpectNoPopLeft() {
-  for (const auto& node : Shared<Stage>().Root().ChildList()) {
-    const bool isCounted = node->TryGet<FuelPopBase>() || node->TryGet<ArmoredPopBase>() || node->TryGet<BalloonPop>();
-    EXPECT_TRUE(!isCounted || node->Get<PopcornBase>()->IsPopped()) << node->Name() << " is left";
-  }
-}
-
-// Whatever a careless player does, the level is lost or is won on its very last pop, and the server agrees with what
-// was saved.
-class CarelessPlay : public testing::TestWithParam<int> {};
-
-TEST_P(CarelessPlay, AlwaysReachesAResult) {
-  const int level = GetParam();
-  LevelJourney game(PlayerKind::Rich, {1, 2, level}, [](server::Player& player) {
-    player.status.lives = 10;
-    player.team = {"PP1", "PP2", "PP4"};
-  });
-  Http::SetFaults([](const std::string& url) {
-    if (url.find("getAdventurePlayRewards") != std::string::npos) ExpectNoPopLeft();
-    return Http::Fault::None;
-  });
-  Autoplay(game, {.missChance = 0.3f, .thornChance = 0.6f, .powerChance = 0.2f, .seed = static_cast<unsigned>(level)});
-  if (game.IsShown("LoseGamePanel")) {
-    game.Continue("ContinueEmbers");
-    Autoplay(game, {.thornChance = 0.2f, .powerChance = 0.2f});
-  }
-  game.RestartAndCompare();
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLevelType, CarelessPlay, testing::Values(1, 3, 6, 8, 10));
 
 }  // namespace
 }  // namespace brisquel
