@@ -4,10 +4,8 @@
 #include "core/game/GameManagerScript.h"
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
-#include "engine/animation/Animator.h"
 #include "engine/assets/Props.h"
 #include "engine/base/Strings.h"
-#include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -16,18 +14,20 @@
 #include "rules/AdventureMap.h"
 
 namespace brisquel {
-namespace {
-
-constexpr const char* kHiddenWhileLocked[] = {"LightEffect", "ActPicture",     "StarScorePanel", "StarTrophy",
-                                              "Cleared",     "AdvPowersPanel", "MedalsPanel"};
-
-}  // namespace
 
 void WorldActButton::Configure(const Props& props) {
   _worldActNum = props.Int("act");
 }
 
 void WorldActButton::Awake() {
+  _lockImage = Child("Lock");
+  _lightEffect = Child("LightEffect");
+  _actPicture = Child<Image>("ActPicture");
+  _starTrophyImage = Child("StarTrophy");
+  _clearedImage = Child<Animator>("Cleared");
+  _starScorePanel = Child("StarScorePanel");
+  _advPowersPanel = Child("AdvPowersPanel");
+  _medalsPanel = Child("MedalsPanel");
   Get<Button>()->OnClick(this, &WorldActButton::ClickAnimation);
 }
 
@@ -35,38 +35,39 @@ void WorldActButton::LockAct(int world) const {
   Get<Button>()->SetInteractable(false);
   Get<Image>()->SetSprite(WorldSprite(world, "BGActs"));
   Child<Text>("ActName")->SetText(ToUpper(GeneralInfo::GetActName(world, _worldActNum)));
-  Child("Lock")->Show();
-  for (const char* part : kHiddenWhileLocked) Child(part)->Hide();
+  _lockImage->Show();
+  for (const auto& part : {_lightEffect, _starScorePanel, _starTrophyImage, _advPowersPanel, _medalsPanel})
+    part->Hide();
+  _actPicture->Hide();
+  SetCleared(false);
 }
 
 void WorldActButton::UnlockAct(int world) const {
   Get<Button>()->SetInteractable(true);
-  Child("Lock")->Hide();
-  Child("LightEffect")->Show();
-  const auto picture = Child<Image>("ActPicture");
-  picture->SetSprite(WorldSprite(world, fmt::format("Act{}", _worldActNum)));
-  picture->Show();
+  _lockImage->Hide();
+  _lightEffect->Show();
+  _actPicture->SetSprite(WorldSprite(world, fmt::format("Act{}", _worldActNum)));
+  _actPicture->Show();
 }
 
 void WorldActButton::SetStars(int stars) const {
-  Child("StarScorePanel")->Show();
-  Child<Text>("StarScorePanel/Label")->SetText(fmt::format("{} / {}", stars, rules::kStarsPerAct));
-  Child("StarTrophy")->SetShown(stars == rules::kStarsPerAct);
+  _starScorePanel->Show();
+  _starScorePanel->Child<Text>("Label")->SetText(fmt::format("{} / {}", stars, rules::kStarsPerAct));
+  _starTrophyImage->SetShown(stars == rules::kStarsPerAct);
 }
 
 void WorldActButton::SetMedals(int medals) const {
-  const auto panel = Child("MedalsPanel");
-  panel->SetShown(medals > 0);
-  ShowFirstChildren(panel, medals);
+  _medalsPanel->SetShown(medals > 0);
+  ShowFirstChildren(_medalsPanel, medals);
 }
 
 void WorldActButton::PlayClearedAnim() const {
-  Child<Animator>("Cleared")->PlayFromStart("ClearedActAnim");
+  _clearedImage->PlayFromStart("ClearedActAnim");
 }
 
 void WorldActButton::SetAdvantagedPowers(const std::vector<std::string>& elements) const {
-  Child("AdvPowersPanel")->Show();
-  const auto icons = Child("AdvPowersPanel/Elements");
+  _advPowersPanel->Show();
+  const auto icons = _advPowersPanel->Child("Elements");
   const int count = static_cast<int>(elements.size());
   ShowFirstChildren(icons, count);
   for (int index = 0; index < count; ++index) {

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace brisquel {
 
@@ -14,7 +17,7 @@ class WorldActButton final : public Component {
   void UnlockAct(int world) const;
   void SetStars(int stars) const;
   void SetMedals(int medals) const;
-  void SetCleared(bool cleared) const { Child("Cleared")->SetShown(cleared); }
+  void SetCleared(bool cleared) const { _clearedImage->SetShown(cleared); }
   void PlayClearedAnim() const;
   // One or two element codes.
   void SetAdvantagedPowers(const std::vector<std::string>& elements) const;
@@ -26,6 +29,14 @@ class WorldActButton final : public Component {
   void Awake() override;
   void ClickAnimation() const;
 
+  Handle<Node> _lockImage;
+  Handle<Node> _lightEffect;
+  Handle<Image> _actPicture;
+  Handle<Node> _starTrophyImage;
+  Handle<Animator> _clearedImage;
+  Handle<Node> _starScorePanel;
+  Handle<Node> _advPowersPanel;
+  Handle<Node> _medalsPanel;
   int _worldActNum = 0;
 };
 

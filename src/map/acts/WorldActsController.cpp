@@ -6,7 +6,6 @@
 #include "data/GeneralInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "levels/adventure/AdventureProgress.h"
@@ -24,6 +23,9 @@ constexpr int kShowcasePopsPerWorld = 9;
 }  // namespace
 
 void WorldActsController::Awake() {
+  _blueStarsScore = Scenes::Child<Text>("BlueStarsScore/Label");
+  _normalStarsScore = Scenes::Child<Text>("NormalStarsScore/Label");
+  _worldPopsScore = Scenes::Child<Text>("WorldPopsScore/Label");
   EnterMapScreen(GameState::WorldActsMenu);
   _worldSelected = GameManagerScript::Instance()._world;
   _worldActsPanels = Scenes::Child("Acts");
@@ -41,8 +43,8 @@ void WorldActsController::LoadWorldDifficulty(int difficulty) {
   _blueStarsScoreValue = 0;
   _normalStarsScoreValue = 0;
   LoadActs();
-  Scenes::Child<Text>("NormalStarsScore/Label")->SetText(std::to_string(_normalStarsScoreValue));
-  Scenes::Child<Text>("BlueStarsScore/Label")->SetText(std::to_string(_blueStarsScoreValue));
+  _normalStarsScore->SetText(std::to_string(_normalStarsScoreValue));
+  _blueStarsScore->SetText(std::to_string(_blueStarsScoreValue));
   CheckCleared();
 }
 
@@ -77,7 +79,7 @@ void WorldActsController::SetAdvantagedPowers(const WorldActButton& actButton, i
 void WorldActsController::LoadPopScore() const {
   const auto pops = GameSaveManager::LoadJson(keys::kShowcasePops(_worldSelected)).Items();
   const auto found = std::ranges::count_if(pops, [](const Json& pop) { return pop["popValue"].Int() > 0; });
-  Scenes::Child<Text>("WorldPopsScore/Label")->SetText(fmt::format("{}/{}", found, kShowcasePopsPerWorld));
+  _worldPopsScore->SetText(fmt::format("{}/{}", found, kShowcasePopsPerWorld));
 }
 
 void WorldActsController::CheckCleared() {

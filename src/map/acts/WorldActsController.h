@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/text/Text.h"
 #include "engine/scene/Node.h"
 #include "map/acts/WorldActButton.h"
 
@@ -24,6 +25,9 @@ class WorldActsController final : public Component {
   void CheckDifficultyUnlock();
   void CloseDifficultyUnlockPanel() const { _difficultyUnlockPanel->Destroy(); }
 
+  Handle<Text> _blueStarsScore;
+  Handle<Text> _normalStarsScore;
+  Handle<Text> _worldPopsScore;
   Handle<Node> _worldActsPanels;
   Handle<Node> _difficultyUnlockPanel;
   int _worldSelected = 0;

@@ -27,6 +27,8 @@ int EmbersUsesLeft() {
 }  // namespace
 
 void EnergyTankController::Awake() {
+  _tankEnergyText = Child<Text>("TankEnergy");
+  _embersDailyUsesText = Child<Text>("EmbersDailyUses");
   _restoreSelectionPanel = Child("RestoreSelectionPanel");
   _itemsRestorePanel = Child("ItemsRestorePanel");
   _checkboxImage = Child("Checkbox");
@@ -45,8 +47,8 @@ void EnergyTankController::Awake() {
 
 void EnergyTankController::ShowCounts() const {
   const rules::Energy energy = save::LoadEnergy();
-  Child<Text>("TankEnergy")->SetText(fmt::format("{}/{}", energy.tank, energy.tankCap));
-  Child<Text>("EmbersDailyUses")->SetText(fmt::format("{}/{}", EmbersUsesLeft(), rules::kDailyEmbersRefreshes));
+  _tankEnergyText->SetText(fmt::format("{}/{}", energy.tank, energy.tankCap));
+  _embersDailyUsesText->SetText(fmt::format("{}/{}", EmbersUsesLeft(), rules::kDailyEmbersRefreshes));
   const std::string items = std::to_string(save::Balance(kEnergyRefill));
   Child<Text>("ItemsOwned")->SetText(items);
   Child<Text>("ItemRestoreButton/Label")->SetText(items);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/alerts/ConfirmAlert.h"
+#include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "map/energy/EnergyController.h"
 
@@ -44,6 +45,8 @@ class EnergyTankController final : public Component {
   void BackToTankPanel();
   void ClosePanel();
 
+  Handle<Text> _tankEnergyText;
+  Handle<Text> _embersDailyUsesText;
   Handle<Node> _restoreSelectionPanel;
   Handle<Node> _itemsRestorePanel;
   Handle<Node> _checkboxImage;

@@ -2,7 +2,6 @@
 
 #include "core/game/GameManagerScript.h"
 #include "core/save/GameSaveManager.h"
-#include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "levels/adventure/AdventureProgress.h"
 #include "map/leaderboards/Leaderboard.h"
@@ -24,6 +23,9 @@ std::string EveryBoard() {
 }  // namespace
 
 void WorldLevelsLeaderboardsController::Awake() {
+  _scoresPanel = Child("ScoresPanel");
+  _actLevelText = Child<Text>("ActLevelText");
+  _personalScoreText = Child<Text>("PersonalScoreText");
   Child<Button>("CloseLeaderboardButton")->OnClick(this, &WorldLevelsLeaderboardsController::ClosePanel);
 }
 
@@ -39,22 +41,22 @@ void WorldLevelsLeaderboardsController::CheckLeaderboardsRefresh() {
 }
 
 void WorldLevelsLeaderboardsController::SetLeaderboardsCallback() const {
-  SetLeaderboards();
+  // The first showing wakes the panel.
   Show();
+  SetLeaderboards();
 }
 
 void WorldLevelsLeaderboardsController::SetLeaderboards() const {
   const GameManagerScript& game = GameManagerScript::Instance();
   const Json boards = GameSaveManager::LoadJson(keys::kLevelLeaderboards, Json::Object());
   const bool hasBoards = boards.Size() > 0;
-  Child<Text>("ActLevelText")->SetText(fmt::format("act {} - level {}", game._act, _level));
-  Child<Text>("PersonalScoreText")->SetText(fmt::format("my score - {}", hasBoards ? _currentLevelScore : 0));
+  _actLevelText->SetText(fmt::format("act {} - level {}", game._act, _level));
+  _personalScoreText->SetText(fmt::format("my score - {}", hasBoards ? _currentLevelScore : 0));
   if (!hasBoards) return;
 
   const Json board = boards[std::to_string(game._world)][ToString(game._difficulty)][std::to_string(_level)];
-  const auto rows = Child("ScoresPanel");
-  for (int index = 0; index < rows->ChildCount(); ++index) {
-    FillLeaderboardRow(rows->ChildAt(index), board.Find(std::to_string(index + 1)));
+  for (int index = 0; index < _scoresPanel->ChildCount(); ++index) {
+    FillLeaderboardRow(_scoresPanel->ChildAt(index), board.Find(std::to_string(index + 1)));
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/text/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace brisquel {
 
@@ -17,6 +19,9 @@ class WorldLevelsLeaderboardsController final : public Component {
   void SetLeaderboards() const;
   void ClosePanel() const { Hide(); }
 
+  Handle<Node> _scoresPanel;
+  Handle<Text> _actLevelText;
+  Handle<Text> _personalScoreText;
   int _level = 0;
   int _currentLevelScore = 0;
 };

@@ -3,9 +3,6 @@
 #include "core/assets/AssetBundlesManager.h"
 #include "core/game/GameManagerScript.h"
 #include "data/GeneralInfo.h"
-#include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
-#include "engine/ui/Button.h"
 #include "map/MapScreen.h"
 #include "rules/AdventureMap.h"
 #include "rules/GameplayLevelsManager.h"
@@ -35,22 +32,35 @@ rules::LevelId NeighbourInAct(rules::LevelId level, int step) {
   return level;
 }
 
+void LevelCards::Awake() {
+  _currentLevelWorldPanel = Child<Image>("CurrentLevel");
+  _previousLevelWorldPanel = Child<Image>("PreviousLevel");
+  _nextLevelWorldPanel = Child<Image>("NextLevel");
+  _levelLock = Child("LevelLock");
+  _levelNumberImage = Child<Image>("LevelNumber");
+  _levelTypeText = Child<Text>("LevelType");
+  _levelScoreText = Child<Text>("LevelScore");
+  _levelMedalImage = Child<Image>("LevelMedal");
+  _levelStarsPanel = Child("LevelStars");
+  _skipTicketsButton = Child<Button>("SkipTicketsButton");
+  _clearedLevelImage = Child("ClearedLevel");
+}
+
 void LevelCards::ShowLevel(rules::LevelId level) const {
   const std::string type = rules::GameplayLevelsManager::GetTypeLevel(level.world, level.level);
-  Child<Image>("LevelNumber")->SetSprite(LevelsSprite("Level", IndexInAct(level.level) + 1));
+  _levelNumberImage->SetSprite(LevelsSprite("Level", IndexInAct(level.level) + 1));
   Child<Image>("LevelEmblem")->SetSprite(LevelsSprite("Type", type));
-  Child<Text>("LevelType")->SetText(GeneralInfo::GetLevelName(type));
+  _levelTypeText->SetText(GeneralInfo::GetLevelName(type));
 
   const auto score = ScoreOf(level);
-  SetCard("CurrentLevel", level);
+  SetCard(_currentLevelWorldPanel, level);
   SetInfoBasedOnUnlocked(score.has_value());
   SetInfoBasedOnCleared(score.value_or(save::LevelScore()));
   LoadPrevAndNextLevels(level);
 }
 
-void LevelCards::SetCard(std::string_view name, rules::LevelId level) const {
+void LevelCards::SetCard(const Handle<Image>& card, rules::LevelId level) const {
   const Color tint = ScoreOf(level) ? kWhite : kLockedTint;
-  const auto card = Child<Image>(name);
   const auto picture = card->Child<Image>("Picture");
   picture->SetSprite(WorldSprite(level.world, "BGLevels"));
   picture->SetColor(tint);
@@ -58,7 +68,7 @@ void LevelCards::SetCard(std::string_view name, rules::LevelId level) const {
 }
 
 void LevelCards::SetInfoBasedOnUnlocked(bool unlocked) const {
-  Child("LevelLock")->SetShown(!unlocked);
+  _levelLock->SetShown(!unlocked);
   for (const char* part : {"LevelEmblem", "StarSockets", "ScoreFrame", "LeaderboardsButton", "SkipTicketsButton"}) {
     Child(part)->SetShown(unlocked);
   }
@@ -66,28 +76,25 @@ void LevelCards::SetInfoBasedOnUnlocked(bool unlocked) const {
 
 void LevelCards::SetInfoBasedOnCleared(const save::LevelScore& score) const {
   const bool cleared = score.IsCleared();
-  const auto scoreText = Child<Text>("LevelScore");
-  scoreText->SetText(GameManagerScript::NumericFormat(score.score));
-  scoreText->SetShown(cleared);
+  _levelScoreText->SetText(GameManagerScript::NumericFormat(score.score));
+  _levelScoreText->SetShown(cleared);
   Child("NoScore")->SetShown(!cleared);
-  Child("ClearedLevel")->SetShown(cleared);
-  ShowFirstChildren(Child("LevelStars"), score.stars);
+  _clearedLevelImage->SetShown(cleared);
+  ShowFirstChildren(_levelStarsPanel, score.stars);
 
-  const auto medal = Child<Image>("LevelMedal");
-  medal->SetShown(cleared && score.medals > 0);
-  if (score.medals > 0) medal->SetSprite(LevelsSprite("Medal", score.medals));
+  _levelMedalImage->SetShown(cleared && score.medals > 0);
+  if (score.medals > 0) _levelMedalImage->SetSprite(LevelsSprite("Medal", score.medals));
 
   const bool skippable = score.stars == rules::kMaxStars;
-  const auto skip = Child<Button>("SkipTicketsButton");
-  skip->SetInteractable(skippable);
-  skip->Child("Icon")->SetShown(skippable);
-  skip->Child("Lock")->SetShown(!skippable);
-  skip->Child<Text>("Label")->SetText(skippable ? "skip" : "locked");
+  _skipTicketsButton->SetInteractable(skippable);
+  _skipTicketsButton->Child("Icon")->SetShown(skippable);
+  _skipTicketsButton->Child("Lock")->SetShown(!skippable);
+  _skipTicketsButton->Child<Text>("Label")->SetText(skippable ? "skip" : "locked");
 }
 
 void LevelCards::LoadPrevAndNextLevels(rules::LevelId level) const {
-  SetCard("PreviousLevel", NeighbourInAct(level, -1));
-  SetCard("NextLevel", NeighbourInAct(level, 1));
+  SetCard(_previousLevelWorldPanel, NeighbourInAct(level, -1));
+  SetCard(_nextLevelWorldPanel, NeighbourInAct(level, 1));
 }
 
 }  // namespace brisquel

@@ -11,8 +11,6 @@
 #include "data/save/Wallet.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
-#include "engine/ui/Button.h"
 #include "map/MapScreen.h"
 #include "rules/AdventureMap.h"
 #include "rules/Counters.h"
@@ -42,16 +40,18 @@ std::string RefreshText() {
 }  // namespace
 
 void WorldLevelsBoostLuckController::Awake() {
+  _popsRarityRatesPanel = Child("PopsRarityRates");
+  _showBoostLuckPanelButton = Child<Button>("ShowBoostLuckPanelButton");
   SetShowcasePopsRates();
-  Child<Button>("ShowBoostLuckPanelButton")->OnClick(this, &Self::ShowBoostLuckPanel);
+  _showBoostLuckPanelButton->OnClick(this, &Self::ShowBoostLuckPanel);
 }
 
 void WorldLevelsBoostLuckController::SetShowcasePopsRates() {
   const Json luck = GameSaveManager::LoadJson(keys::kPopsLuck);
   _currentStep = luck["luckStep"].Int();
   _boostActive = luck["boostActive"].Text() == kYes;
-  Child("ShowBoostLuckPanelButton/Marker")->SetShown(_boostActive);
-  SetRarityRates(Child("PopsRarityRates"));
+  _showBoostLuckPanelButton->Child("Marker")->SetShown(_boostActive);
+  SetRarityRates(_popsRarityRatesPanel);
 }
 
 void WorldLevelsBoostLuckController::SetRarityRates(const Handle<Node>& ratesPanel) const {
@@ -69,35 +69,38 @@ void WorldLevelsBoostLuckController::SetRarityRates(const Handle<Node>& ratesPan
 void WorldLevelsBoostLuckController::ShowBoostLuckPanel() {
   if (_boostLuckPanel) return _boostLuckPanel->Show();
   _boostLuckPanel = AssetBundlesManager::Instantiate(kPanelBundle, "BoostLuckPanel", GetNode());
-  Child<Button>("BoostLuckADButton")->OnClick(this, &Self::ShowAdIfAvailable);
-  Child<Button>("BoostLuckEmbersButton")->OnClick(this, &Self::BoostLuckByEmbers);
+  _popsRatesPanel = Child("PopsRates");
+  _stepText = Child<Text>("StepText");
+  _stepNameText = Child<Text>("StepNameText");
+  _stepsPanel = Child("StepsPanel");
+  _boostLuckADButton = Child<Button>("BoostLuckADButton");
+  _boostLuckEmbersButton = Child<Button>("BoostLuckEmbersButton");
+  _boostLuckADButton->OnClick(this, &Self::ShowAdIfAvailable);
+  _boostLuckEmbersButton->OnClick(this, &Self::BoostLuckByEmbers);
   Child<Button>("CloseLuckPanelButton")->OnClick(this, &Self::CloseAdStepUpPanel);
   Child<Text>("RefreshText")->SetText(RefreshText());
   SetBoostLuckPanel();
 }
 
 void WorldLevelsBoostLuckController::SetBoostLuckPanel() const {
-  const auto adButton = Child<Button>("BoostLuckADButton");
-  adButton->SetShown(AdsLeft() > 0);
-  adButton->SetInteractable(!_boostActive);
-  adButton->Child<Text>("Label")->SetText(fmt::format("WATCH AD\n( {} )", AdsLeft()));
+  _boostLuckADButton->SetShown(AdsLeft() > 0);
+  _boostLuckADButton->SetInteractable(!_boostActive);
+  _boostLuckADButton->Child<Text>("Label")->SetText(fmt::format("WATCH AD\n( {} )", AdsLeft()));
 
-  const auto embersButton = Child<Button>("BoostLuckEmbersButton");
-  embersButton->SetInteractable(!_boostActive);
-  embersButton->Child<Text>("Label")->SetText(std::to_string(GetEmbersCost()));
+  _boostLuckEmbersButton->SetInteractable(!_boostActive);
+  _boostLuckEmbersButton->Child<Text>("Label")->SetText(std::to_string(GetEmbersCost()));
 
-  Child<Text>("StepText")->SetText(fmt::format("AD STEP - {}", _currentStep));
-  const auto stepName = Child<Text>("StepNameText");
-  stepName->SetText(ToUpper(GameSaveManager::LoadLocalizedString(kBoostName(_currentStep))));
-  stepName->SetShown(_boostActive);
+  _stepText->SetText(fmt::format("AD STEP - {}", _currentStep));
+  _stepNameText->SetText(ToUpper(GameSaveManager::LoadLocalizedString(kBoostName(_currentStep))));
+  _stepNameText->SetShown(_boostActive);
   Child("LuckHint")->SetShown(!_boostActive);
-  SetRarityRates(Child("PopsRates"));
+  SetRarityRates(_popsRatesPanel);
   SetLuckSteps();
 }
 
 void WorldLevelsBoostLuckController::SetLuckSteps() const {
   int step = 0;
-  for (const auto& node : Child("StepsPanel")->Children()) {
+  for (const auto& node : _stepsPanel->Children()) {
     const bool current = ++step == _currentStep;
     const bool used = step < _currentStep || (current && _boostActive);
     node->Child<Image>("Token")->SetSprite(

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/render/text/Text.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 
 namespace brisquel {
 
@@ -25,6 +27,14 @@ class WorldLevelsBoostLuckController final : public Component {
   void BoostLuckByEmbersCallback();
   void SetupAfterBoost();
 
+  Handle<Node> _popsRarityRatesPanel;
+  Handle<Button> _showBoostLuckPanelButton;
+  Handle<Node> _popsRatesPanel;
+  Handle<Text> _stepText;
+  Handle<Text> _stepNameText;
+  Handle<Node> _stepsPanel;
+  Handle<Button> _boostLuckADButton;
+  Handle<Button> _boostLuckEmbersButton;
   Handle<Node> _boostLuckPanel;
   // From 1 to 5.
   int _currentStep = 1;

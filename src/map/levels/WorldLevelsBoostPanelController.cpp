@@ -11,7 +11,6 @@
 #include "data/save/Wallet.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
 #include "rules/AdventureMap.h"
 
 namespace brisquel {
@@ -32,6 +31,7 @@ bool IsActive(std::string_view itemCode) {
 }  // namespace
 
 void WorldLevelsBoostPanelController::Awake() {
+  _itemNameText = Child<Text>("ItemName");
   _showBoostPanelButton = Child<Button>("ShowBoostPanelButton");
   _boostPanel = Child("BoostPanel");
   _nextBoostButton = Child<Button>("NextBoostButton");
@@ -64,7 +64,7 @@ void WorldLevelsBoostPanelController::LoadSelectedBoost() const {
   LoadBoost("SelectedBoost", code);
   _activateButton->SetInteractable(!IsActive(code));
   _activateButton->Child<Text>("Label")->SetText(IsActive(code) ? "ACTIVE" : "ACTIVATE");
-  Child<Text>("ItemName")->SetText(GeneralInfo::GetCurrencyName(code));
+  _itemNameText->SetText(GeneralInfo::GetCurrencyName(code));
   Child<Text>("ItemEffect")->SetText(GeneralInfo::GetItemEffects(code));
   Child<Text>("ItemAmount/Label")->SetText(std::to_string(save::Balance(code)));
 }

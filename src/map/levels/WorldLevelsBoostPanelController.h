@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/text/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 
@@ -27,6 +28,7 @@ class WorldLevelsBoostPanelController final : public Component {
   void ShowBoostPanel() const { _boostPanel->Show(); }
   void CloseBoostPanel() const;
 
+  Handle<Text> _itemNameText;
   Handle<Button> _showBoostPanelButton;
   Handle<Node> _boostPanel;
   Handle<Button> _nextBoostButton;

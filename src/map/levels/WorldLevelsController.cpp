@@ -31,6 +31,7 @@ void WorldLevelsController::Awake() {
   EnterMapScreen(GameState::WorldLevelsMenu);
   _cards = Scenes::Child<LevelCards>("LevelCards");
   _rollImage = Scenes::Child<Animator>("Roll");
+  _rollContent = _rollImage->Child("RollContent");
   _prevLevelButton = Scenes::Child<Button>("PrevLevelButton");
   _nextLevelButton = Scenes::Child<Button>("NextLevelButton");
   _playButton = Scenes::Child<Button>("PlayButton");
@@ -99,11 +100,11 @@ Routine WorldLevelsController::PlayRollAnimation(bool nextLevel) {
   // One clip serves both ways: the roll is mirrored, and its content mirrored back.
   const Vec2 mirror{nextLevel ? -1 : 1, 1};
   _rollImage->GetNode()->SetScale(mirror);
-  _rollImage->Child("RollContent")->SetScale(mirror);
+  _rollContent->SetScale(mirror);
   _rollImage->Play("RollChangeLevelAnim");
   co_await Seconds(kRollSeconds);
 
-  _currentLevel = NeighbourInAct(_currentLevel, nextLevel ? 1 : -1);
+  ChangeCurrentLevel(nextLevel);
   LoadCurrentLevel();
   _rollImage->Play("RollContentFadeInAnim");
   SetArrowsInteractable(true);

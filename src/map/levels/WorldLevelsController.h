@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "map/energy/EnergyController.h"
 #include "map/leaderboards/WorldLevelsLeaderboardsController.h"
@@ -24,6 +25,7 @@ class WorldLevelsController final : public Component {
 
   void SwitchLevel(bool nextLevel);
   Routine PlayRollAnimation(bool nextLevel);
+  void ChangeCurrentLevel(bool nextLevel) { _currentLevel = NeighbourInAct(_currentLevel, nextLevel ? 1 : -1); }
   void SetArrowsInteractable(bool interactable) const;
 
   // The view may roll on while the requests are under way, so these pass along the level that was pressed.
@@ -34,6 +36,7 @@ class WorldLevelsController final : public Component {
   void ShowLevelLeaderboards();
   Routine LoadLeaderboard(int level, int score);
 
+  Handle<Node> _rollContent;
   Handle<LevelCards> _cards;
   Handle<Animator> _rollImage;
   Handle<Button> _prevLevelButton;

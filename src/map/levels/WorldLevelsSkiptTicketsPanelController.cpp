@@ -7,7 +7,6 @@
 #include "core/player/PlayerLevelController.h"
 #include "core/rewards/RewardArt.h"
 #include "data/save/Wallet.h"
-#include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
@@ -37,6 +36,14 @@ void WorldLevelsSkiptTicketsPanelController::Load() {
   _closeSkipTicketsPanelButton = Child<Button>("CloseSkipTicketsPanelButton");
   _clearPanel = Child("ClearPanel");
   _resultPanel = Child("ResultPanel");
+  _chapterText = Child<Text>("ChapterText");
+  _skipTicketsOwnedText = Child<Text>("TicketsRow/Owned");
+  _energyOwnedText = Child<Text>("EnergyRow/Owned");
+  _clearedImage = Child<Animator>("SkipCleared");
+  _skipTicketsUsedText = Child<Text>("TicketsUsed/Label");
+  _energyUsedText = Child<Text>("EnergyUsed/Label");
+  _golivesRewardText = Child<Text>("GolivesReward/Amount");
+  _essencesRewardText = Child<Text>("EssencesReward/Amount");
 
   _skipTicketCode = rules::SkipTicket(SelectedDifficulty());
   const Sprite ticket = CurrencyIcon(_skipTicketCode);
@@ -67,7 +74,7 @@ void WorldLevelsSkiptTicketsPanelController::ShowSkipTicketsPanel() {
   const GameManagerScript& game = GameManagerScript::Instance();
   _level = Scenes::Child<WorldLevelsController>("WorldLevelsController")->GetCurrentLevel();
   const int chapter = (game._world - 1) * rules::kLevelsPerWorld + rules::LevelInWorld(game._act, _level);
-  Child<Text>("ChapterText")->SetText(fmt::format("ACT {}  Chapter {}", GetActRomanNumber(game._act), chapter));
+  _chapterText->SetText(fmt::format("ACT {}  Chapter {}", GetActRomanNumber(game._act), chapter));
   SetLevelsClearedAmount(1);
   _clearPanel->Show();
   _resultPanel->Hide();
@@ -90,8 +97,8 @@ void WorldLevelsSkiptTicketsPanelController::SetLevelsClearedAmount(int amount) 
   for (const char* text : {"LevelsClearedAmount", "TicketsRow/Required", "EnergyRow/Required"}) {
     Child<Text>(text)->SetText(std::to_string(amount));
   }
-  Child<Text>("TicketsRow/Owned")->SetText(std::to_string(PlayerSkipTickets()));
-  Child<Text>("EnergyRow/Owned")->SetText(std::to_string(_energyController->GetEnergy()));
+  _skipTicketsOwnedText->SetText(std::to_string(PlayerSkipTickets()));
+  _energyOwnedText->SetText(std::to_string(_energyController->GetEnergy()));
 }
 
 bool WorldLevelsSkiptTicketsPanelController::CheckAffordable(int clears) const {
@@ -111,8 +118,8 @@ void WorldLevelsSkiptTicketsPanelController::FastClear() {
 
 void WorldLevelsSkiptTicketsPanelController::FastClearCallback(const Reply& reply) {
   const int clears = _levelsClearedAmount;
-  Child<Text>("TicketsUsed/Label")->SetText(fmt::format("Skip Tickets Used  {}/{}", clears, PlayerSkipTickets()));
-  Child<Text>("EnergyUsed/Label")->SetText(fmt::format("Energy Used  {}/{}", clears, _energyController->GetEnergy()));
+  _skipTicketsUsedText->SetText(fmt::format("Skip Tickets Used  {}/{}", clears, PlayerSkipTickets()));
+  _energyUsedText->SetText(fmt::format("Energy Used  {}/{}", clears, _energyController->GetEnergy()));
 
   const int golives = GameManagerScript::GetIncrementedValue(kGolives, reply.IntAt(1));
   const int essences = GameManagerScript::GetIncrementedValue(kEssences, reply.IntAt(2));
@@ -134,7 +141,7 @@ void WorldLevelsSkiptTicketsPanelController::FastClearCallback(const Reply& repl
 Routine WorldLevelsSkiptTicketsPanelController::StartRewardsAnimation(int golivesGained, int essencesGained) {
   _closeSkipTicketsPanelButton->SetInteractable(false);
   ShowRewards(0, 0);
-  Child<Animator>("SkipCleared")->Play("ClearedLevelAnim");
+  _clearedImage->Play("ClearedLevelAnim");
   co_await Seconds(kStampLanding);
   PlayStampSound();
   co_await Seconds(kPauseBeforeCount);
@@ -149,8 +156,8 @@ Routine WorldLevelsSkiptTicketsPanelController::StartRewardsAnimation(int golive
 }
 
 void WorldLevelsSkiptTicketsPanelController::ShowRewards(int golives, int essences) const {
-  Child<Text>("GolivesReward/Amount")->SetText(GameManagerScript::NumericFormat(golives));
-  Child<Text>("EssencesReward/Amount")->SetText(GameManagerScript::NumericFormat(essences));
+  _golivesRewardText->SetText(GameManagerScript::NumericFormat(golives));
+  _essencesRewardText->SetText(GameManagerScript::NumericFormat(essences));
 }
 
 }  // namespace brisquel

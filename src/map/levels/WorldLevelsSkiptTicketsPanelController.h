@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/link/Reply.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "map/energy/EnergyController.h"
 
@@ -28,6 +30,14 @@ class WorldLevelsSkiptTicketsPanelController final : public Component {
 
   int PlayerSkipTickets() const;
 
+  Handle<Text> _chapterText;
+  Handle<Text> _skipTicketsOwnedText;
+  Handle<Text> _energyOwnedText;
+  Handle<Animator> _clearedImage;
+  Handle<Text> _skipTicketsUsedText;
+  Handle<Text> _energyUsedText;
+  Handle<Text> _golivesRewardText;
+  Handle<Text> _essencesRewardText;
   Handle<EnergyController> _energyController;
   Handle<Node> _skipTicketsPanel;
   Handle<Button> _skipTicketMenuButton;

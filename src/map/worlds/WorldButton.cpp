@@ -4,8 +4,6 @@
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "map/MapScreen.h"
@@ -14,29 +12,34 @@
 namespace brisquel {
 
 void WorldButton::Awake() {
+  _worldmage = Child<Image>("WorldImage");
+  _lockImage = Child("Lock");
+  _medalTrophyImage = Child<Image>("MedalTrophy");
+  _worldNameText = Child<Text>("WorldName");
+  _worldStarsText = Child<Text>("WorldStars/Label");
+  _alertPopup = Child("Dot");
   Get<Button>()->OnClick(this, &WorldButton::ClickAnimation);
 }
 
 void WorldButton::SetWorld(int world, bool unlocked) {
   _worldNum = world;
-  Child<Text>("WorldName")->SetText(GeneralInfo::GetWorldName(world));
-  Child<Image>("WorldImage")->SetSprite(WorldSprite(world, unlocked ? "BGWorlds" : "BGWorldsLocked"));
+  _worldNameText->SetText(GeneralInfo::GetWorldName(world));
+  _worldmage->SetSprite(WorldSprite(world, unlocked ? "BGWorlds" : "BGWorldsLocked"));
   if (!unlocked) return;
 
-  Child("Lock")->Hide();
+  _lockImage->Hide();
   Get<Button>()->SetInteractable(true);
-  Child("Dot")->SetShown(HasWorldBadge(world));
+  _alertPopup->SetShown(HasWorldBadge(world));
 }
 
 void WorldButton::SetStarTrophy(int stars) const {
   Child("WorldStars")->Show();
-  Child<Text>("WorldStars/Label")->SetText(fmt::format("{}/{}", stars, rules::kStarsPerWorld));
+  _worldStarsText->SetText(fmt::format("{}/{}", stars, rules::kStarsPerWorld));
 }
 
 void WorldButton::SetMedalTrophy(const Sprite& trophySprite) const {
-  const auto trophy = Child<Image>("MedalTrophy");
-  trophy->SetSprite(trophySprite);
-  trophy->Show();
+  _medalTrophyImage->SetSprite(trophySprite);
+  _medalTrophyImage->Show();
 }
 
 void WorldButton::ClickAnimation() const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/text/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace brisquel {
 
@@ -18,6 +21,12 @@ class WorldButton final : public Component {
   void Awake() override;
   void ClickAnimation() const;
 
+  Handle<Image> _worldmage;
+  Handle<Node> _lockImage;
+  Handle<Image> _medalTrophyImage;
+  Handle<Text> _worldNameText;
+  Handle<Text> _worldStarsText;
+  Handle<Node> _alertPopup;
   int _worldNum = 0;
 };
 

@@ -9,6 +9,8 @@
 namespace brisquel {
 
 void WorldsProgressionRewardButton::Awake() {
+  _effect = Child("Effect");
+  _claimablePopup = Child("ClaimablePopup");
   Get<Button>()->OnClick(this, &WorldsProgressionRewardButton::OpenGift);
 }
 
@@ -17,8 +19,8 @@ void WorldsProgressionRewardButton::SetRarity(int rarity) const {
 }
 
 void WorldsProgressionRewardButton::SetState(bool shines, bool usable) const {
-  Child("Effect")->SetShown(shines);
-  Child("ClaimablePopup")->SetShown(shines);
+  _effect->SetShown(shines);
+  _claimablePopup->SetShown(shines);
   Child<Animator>("Gift")->Play(usable ? "Eager" : "Idle");
   Get<Button>()->SetInteractable(usable);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace brisquel {
 
@@ -17,6 +18,9 @@ class WorldsProgressionRewardButton final : public Component {
   void Awake() override;
   void OpenGift() const;
   void SetState(bool shines, bool usable) const;
+
+  Handle<Node> _effect;
+  Handle<Node> _claimablePopup;
 };
 
 }  // namespace brisquel

@@ -9,7 +9,6 @@
 #include "data/GeneralInfo.h"
 #include "data/save/Adventure.h"
 #include "data/save/Profile.h"
-#include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "map/MapScreen.h"
 #include "map/acts/WorldsSelectDifficultyController.h"
@@ -28,6 +27,10 @@ constexpr int kGiftsInView = 2;
 constexpr int kClaimedRarity = 0;
 
 }  // namespace
+
+void WorldsStarsProgressionController::Awake() {
+  _rewardsBarImage = Child<Image>("RewardsBar/Fill");
+}
 
 void WorldsStarsProgressionController::Start() {
   if (GameManagerScript::Instance()._gameState == GameState::WorldActsMenu) return ReloadDifficulty();
@@ -60,7 +63,7 @@ void WorldsStarsProgressionController::SetSteps() const {
   for (int slot = 0; slot < kGiftsInView; ++slot) SetStep(slot, stepsBefore + slot + 1, claimed);
 
   const auto starsInView = static_cast<float>(_ladder.stars - stepsBefore * kStarsPerGift);
-  Child<Image>("RewardsBar/Fill")->SetFillAmount(starsInView / (kGiftsInView * kStarsPerGift));
+  _rewardsBarImage->SetFillAmount(starsInView / (kGiftsInView * kStarsPerGift));
 }
 
 void WorldsStarsProgressionController::SetStep(int slot, int step, int claimed) const {

@@ -4,6 +4,7 @@
 
 #include "core/link/Field.h"
 #include "engine/base/Json.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Component.h"
 
 namespace brisquel {
@@ -17,6 +18,7 @@ class WorldsStarsProgressionController final : public Component {
   void GetReward();
 
  private:
+  void Awake() override;
   struct Ladder {
     std::string name;
     std::string badgeGroup;
@@ -33,6 +35,7 @@ class WorldsStarsProgressionController final : public Component {
   void SetStep(int slot, int step, int claimed) const;
   void GetRewardCallback(int step) const;
 
+  Handle<Image> _rewardsBarImage;
   Ladder _ladder;
 };
 

@@ -1,6 +1,7 @@
 #include "MapJourney.h"
 #include "core/game/GameManagerScript.h"
 #include "engine/net/Http.h"
+#include "map/Progress.h"
 
 namespace brisquel {
 namespace {
@@ -49,7 +50,7 @@ TEST(MapProgress, TheEighthLevelOpensTheNextAct) {
   MapJourney game(PlayerKind::Ready, WithCleared(7));
   game.OpenWorld();
   EXPECT_EQ(game.TextOf("Act1/StarScorePanel"), "21 / 24");
-  EXPECT_EQ(game.FindAll("Act1/Medal1").size() + game.FindAll("Act1/Medal2").size(), 1u);
+  EXPECT_TRUE(game.IsShown("Act1/Medal1") && !game.IsShown("Act1/Medal2"));
   EXPECT_FALSE(game.CanTap("Act2"));
   game.OpenAct();
   game.WaitForLevel(8);
@@ -87,6 +88,15 @@ TEST(MapProgress, TheLastLevelOpensVeteranAndTheNextWorld) {
   game.OpenWorld(2);
   EXPECT_EQ(game.TextOf("CurrentDifficultyButton/Label"), "CHALLENGER");
   game.RestartAndCompare();
+}
+
+TEST(MapProgress, MedalsAndTrophiesComeAtTheirThresholds) {
+  for (const auto& [sum, medals] : {std::pair{7, 0}, {8, 1}, {15, 1}, {16, 2}, {21, 2}, {22, 3}}) {
+    EXPECT_EQ(ActMedals(sum), medals) << sum;
+  }
+  for (const auto& [sum, trophy] : {std::pair{95, 0}, {96, 1}, {143, 1}, {144, 2}, {179, 2}, {180, 3}}) {
+    EXPECT_EQ(WorldTrophies(sum), trophy) << sum;
+  }
 }
 
 void OpenGift(MapJourney& game, std::string_view gift) {
