@@ -49,7 +49,9 @@ std::string Backend::Dispatch(std::string_view path, std::string_view payload) {
     if (!id) throw Refusal(error_code::kTokenExpired, "bad or expired token");
     fields.erase(fields.begin());
   }
-  RequireWellFormed(fields.size() == route.form.fields, "wrong number of fields");
+  RequireWellFormed(
+      fields.size() >= route.form.fields && fields.size() <= route.form.fields + route.form.optionalFields,
+      "wrong number of fields");
 
   Request request(_services, std::move(fields), now);
   if (id) return CallAsPlayer(route, *id, std::move(request));

@@ -22,11 +22,14 @@ bool GrantPowerPoints(const std::string& powerCode, int value) {
   return true;
 }
 
+void GrantAvatar(const std::string& avatarCode) {
+  GameManagerScript::AddProfileAvatar(avatarCode);
+  AlertsNotificationManager::AddNotification(badge::kAvatars, avatarCode);
+}
+
 void GrantFirstAvatar(const std::string& powerCode) {
   const std::string avatar = GeneralInfo::GetPowerProfileAvatar(powerCode, false);
-  if (avatar.empty()) return;
-  GameManagerScript::AddProfileAvatar(avatar);
-  AlertsNotificationManager::AddNotification(badge::kAvatars, avatar);
+  if (!avatar.empty()) GrantAvatar(avatar);
 }
 
 }  // namespace brisquel

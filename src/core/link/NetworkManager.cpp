@@ -34,6 +34,12 @@ void NetworkManager::ServerRequest(std::string_view apiUrl, const Fields& fields
   Shared<ServerLink>().Begin(std::move(request));
 }
 
+void NetworkManager::ServerRequestOrElse(std::string_view apiUrl, ReplyCallback onSuccess,
+                                         std::function<void()> onAbandoned) {
+  Shared<ServerLink>().Begin(
+      {.path = std::string(apiUrl), .onSuccess = std::move(onSuccess), .onAbandoned = std::move(onAbandoned)});
+}
+
 void NetworkManager::ImportTable(std::string_view apiUrl, const Field& message, ReplyCallback onSuccess,
                                  bool showConnecting, std::function<void()> onAbandoned) {
   Shared<ServerLink>().Begin({.path = std::string(apiUrl),

@@ -22,6 +22,9 @@ class NetworkManager {
                                std::function<void()> onAbandoned) {
     ImportTable(apiUrl, field, std::move(onSuccess), true, std::move(onAbandoned));
   }
+  // For a screen that waits on the reply: the last callback runs when the request ends in any way but success,
+  // after the link has shown its own alert.
+  static void ServerRequestOrElse(std::string_view apiUrl, ReplyCallback onSuccess, std::function<void()> onAbandoned);
   // Always sends one field after the token, if only an empty one. The last callback runs when the request
   // ends in any way but success, after the link has shown its own alert.
   static void ImportTable(std::string_view apiUrl, const Field& message, ReplyCallback onSuccess, bool showConnecting,

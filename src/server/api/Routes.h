@@ -10,7 +10,8 @@ namespace brisquel::server {
 
 // What an endpoint's requests look like.
 struct Form {
-  size_t fields = 0;  // Exactly so many follow the token.
+  size_t fields = 0;          // So many follow the token,
+  size_t optionalFields = 0;  // and at most so many more.
   // The request names what it claims, so the handler refuses it a second time. When that second time is a repeat of the
   // last request that changed the player, whose reply was lost, the same reply is sent in place of the refusal.
   bool repeatable = false;

@@ -7,17 +7,15 @@
 #include <set>
 #include <string>
 
-#include "rules/Currencies.h"
 #include "rules/Reward.h"
+#include "rules/Shop.h"
 #include "rules/Summons.h"
 
 namespace brisquel::server {
 
-// A shelf of capsules is paid in one of these.
-inline constexpr std::array kCapsuleCurrencies{rules::currency::kEmbers, rules::currency::kGolives,
-                                               rules::currency::kEssences};
-inline constexpr int kCapsulesPerShelf = 3;
-inline constexpr int kMerchants = 2;
+using rules::kCapsuleCurrencies;
+using rules::kCapsulesPerShelf;
+using rules::kMerchants;
 
 struct Capsule {
   rules::Reward reward;
@@ -25,6 +23,7 @@ struct Capsule {
   rules::Reward bonus;
   int barFill = 0;
   bool sold = false;
+  int64_t soldUntil = 0;  // A refresh from then on refills its place.
 };
 
 struct Capsules {

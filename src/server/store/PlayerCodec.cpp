@@ -49,7 +49,7 @@ STORED(LunchboxSlot, code, unlockDate)
 STORED(Lunchboxes, slots, bar, claimedBarRewards)
 STORED(Mail, code, expires)
 
-STORED(Capsule, reward, cost, bonus, barFill, sold)
+STORED(Capsule, reward, cost, bonus, barFill, sold, soldUntil)
 STORED(Capsules, shelves, bar, nextRefresh)
 STORED(MerchantOffer, power, pp, cost, barFill, lucky, sold)
 STORED(Merchants, offers, bar, nextRefresh)

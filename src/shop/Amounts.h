@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "rules/Reward.h"
+
+namespace brisquel {
+
+// Fills the holder's "Icon" and "Amount".
+void ShowAmount(const Handle<Node>& holder, const rules::Reward& amount, std::string_view prefix = "");
+
+// When the player is short, a toast under the parent says so: the opening, then the currency's name.
+bool CheckFunds(const rules::Reward& cost, std::string_view opening, const Handle<Node>& toastParent);
+
+// Changes the save in memory, and sends the reward's icons flying from a point in world units.
+void GrantFrom(Vec2 start, const rules::Reward& reward);
+
+}  // namespace brisquel

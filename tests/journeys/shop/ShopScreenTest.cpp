@@ -1,0 +1,119 @@
+#include "engine/net/Http.h"
+#include "engine/render/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "journeys/shop/ShopJourney.h"
+
+namespace brisquel {
+namespace {
+
+float ScrollPosition(Journey& game) {
+  return game.Find("SectionsScroll")->Get<ScrollView>()->NormalisedPosition();
+}
+
+bool IsHighlighted(Journey& game, std::string_view button) {
+  return game.Find(button)->Get<Image>()->GetSprite().Name() == "Tile-gold";
+}
+
+TEST(Shop, TheFirstVisitBringsTheAvatarAndTheDailyGift) {
+  Journey game;
+  game.Tap("ShopButton");
+  game.Tap("ProfileAvatarUnlocked");
+  game.Tap("ShopGiftButton");
+  game.Tap("StartOpeningButton");
+  game.Tap("EndOpeningButton");
+  EXPECT_THAT(game.TextOf("Countdown/Time"), testing::MatchesRegex("[0-9]+h"));
+  EXPECT_FALSE(game.CanTap("ShopGiftButton"));
+
+  game.RestartAndCompare();
+  game.Tap("ShopButton");
+  game.WaitFor("DailyGift/Countdown");
+  game.Run(1);
+  EXPECT_FALSE(game.IsShown("ProfileAvatarUnlocked"));
+  game.Tap("ShowSupplyButton");
+  game.Tap("BackButton");
+  game.WaitFor("ShopDivision");
+  game.Tap("BackButton");
+  game.WaitFor("MainMenu");
+}
+
+TEST(Shop, TheStatusBarLeadsToEmbersWhichBuyGolives) {
+  ShopJourney game([](server::Player& player) { player.wallet = {{"C01", 249}}; });
+  game.GlideTo("Golives");
+  game.Tap("GolivesPack1/Buy");
+  game.WaitForText("Not Enough Embers");
+
+  game.GoToScene("MainMenu");
+  game.Tap("BuyMoreEmbersButton");
+  game.Tap("GoToShopAlertPSB/Confirm");
+  game.Request("EmbersPack2/Buy");
+  EXPECT_TRUE(IsHighlighted(game, "ToEmbers"));
+  EXPECT_EQ(game.TextOf("EmbersPack2/Goods"), "2.500");
+  EXPECT_EQ(game.Held("C01"), 2749);
+
+  game.GlideTo("Golives");
+  EXPECT_TRUE(IsHighlighted(game, "ToGolives") && !IsHighlighted(game, "ToEmbers"));
+  EXPECT_EQ(game.TextOf("GolivesPack3/Buy"), "2.500");
+  game.Request("GolivesPack3/Buy");
+  EXPECT_EQ(game.Held("C01"), 249);
+  EXPECT_EQ(game.Held("C02"), 220'000);
+  game.RestartAndCompare();
+}
+
+TEST(Shop, AGlideToTheSectionOnShowDoesNotHoldTheScroll) {
+  ShopJourney game;
+  game.GlideTo("Merchants");
+  game.Drag({0, -300}, {0, 300});
+  game.Run(1);
+  EXPECT_LT(ScrollPosition(game), 0.95f);
+}
+
+TEST(Shop, AFailedRefreshLeavesAWayOutAndIsTriedAgain) {
+  ShopJourney game;
+  game.GoToScene("MainMenu");
+  game.Set("shop.merchants.refreshDate", "2001-01-01 00:00:00");
+  Http::SetFaults([](const std::string&) { return Http::Fault::RequestLost; });
+  game.Tap("ShopButton");
+  game.WaitUntil([&] { return game.CanTap("Confirm"); }, "the retry button above the loading screen");
+  Http::SetFaults({});
+  // Without a shelf the server fails the next step of the chain.
+  game.EditPlayer([](server::Player& player) { player.capsules.shelves.erase("C01"); });
+  game.Set("shop.items.refreshDate", "2001-01-01 00:00:00");
+  EXPECT_EQ(game.Get("shop.merchants.refreshDate"), "2001-01-01 00:00:00");
+  game.ErrorsDuring([&] {
+    game.Tap("Confirm");
+    game.WaitForText("A generic error has occurred");
+  });
+  game.Tap("Confirm");
+  game.Tap("BackButton");
+  game.WaitFor("MainMenu");
+  EXPECT_NE(game.Get("shop.merchants.refreshDate"), "2001-01-01 00:00:00");
+  EXPECT_EQ(game.Get("shop.items.refreshDate"), "2001-01-01 00:00:00");
+}
+
+TEST(Shop, ASkinIsPreviewedAndTaken) {
+  ShopJourney game([](server::Player& player) { player.wallet = {}; });
+  game.GlideTo("Skins");
+  const auto facesSeen = [&game](std::string_view watchButton) {
+    game.Tap(watchButton);
+    std::set<std::string> faces;
+    for (int look = 0; look < 20; ++look, game.Run(0.07f)) {
+      faces.emplace(game.Find("Place12/Pop")->Get<Image>()->GetSprite().Name());
+    }
+    game.Tap("WatchSkinPanel/Close");
+    return faces;
+  };
+  EXPECT_THAT(facesSeen("Skin3/Watch"), testing::ElementsAre("C12", "C12b"));
+  EXPECT_THAT(facesSeen("Skin2/Watch"), testing::ElementsAre("C12"));
+
+  game.Tap("Skin2/Buy");
+  game.WaitForText("Panna Cotta Skin purchased!");
+  EXPECT_EQ(game.Held("C02"), 10'000);
+  game.RestartAndCompare();
+  game.EnterShop();
+  EXPECT_TRUE(game.IsShown("Skin2/SoldOut"));
+  EXPECT_FALSE(game.IsShown("Skin1/SoldOut"));
+}
+
+}  // namespace
+
+}  // namespace brisquel

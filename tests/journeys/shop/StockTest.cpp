@@ -1,0 +1,136 @@
+#include "engine/render/Image.h"
+#include "journeys/shop/ShopJourney.h"
+#include "rules/DateChange.h"
+
+namespace brisquel {
+namespace {
+
+void RefreshWithAd(ShopJourney& game, std::string_view section) {
+  const std::string button = fmt::format("{}/RefreshWithAdButton", section);
+  game.Tap(button);
+  game.Tap("InfoAlert/Confirm");
+  game.Tap("CollectAdReward");
+  game.WaitUntil([&] { return game.TextOf(button) == "0/1"; }, "the spent ad");
+  game.Tap(button);
+  game.WaitForText("No refresh with AD left today");
+}
+
+void BuyCapsule(ShopJourney& game, int slot) {
+  game.Tap(fmt::format("Capsule{}", slot));
+  game.Request("BuyItemPanel/PurchaseButton");
+}
+
+float FillOf(Journey& game, std::string_view image) {
+  return game.Find(image)->Get<Image>()->FillAmount();
+}
+
+TEST(ShopMerchants, SellPPAndPayTheFullBar) {
+  ShopJourney game([](server::Player& player) {
+    player.wallet = {{"C01", 150}};
+    player.powers["PP4"] = {.stars = 3, .pp = 600};
+    player.powers["PP1"] = {.stars = 5};
+    player.merchants = {.offers = {{{"PP4", 400, {"C01", 100}, 10}, {"PP1", 152, {"C01", 51}, 10}}},
+                        .bar = 95,
+                        .nextRefresh = rules::NextDateChange(player.Now())};
+  });
+  game.Tap("MerchantsBarClaimButton");
+  game.Tap("BarInfoBalloon");
+  game.Tap("Merchant1/OfferButton");
+  EXPECT_FLOAT_EQ(FillOf(game, "PPBar/Fill"), 600 / 2500.0f);
+  game.Tap("BuyPPPanel/PurchaseButton");
+  game.WaitForText("PP x400 purchased");
+  game.WaitUntilGone("Merchant1/Offer");
+  EXPECT_EQ(game.GetInt("powers.pp.PP4"), 1000);
+  EXPECT_EQ(game.TextOf("MerchantsBar/Bar"), "100 %");
+
+  game.Tap("Merchant2/OfferButton");
+  EXPECT_EQ(game.TextOf("Infusion"), "30");
+  game.Tap("BuyPPPanel/PurchaseButton");
+  game.WaitForText("Not Enough Embers");
+  game.Tap("BuyPPPanel/Close");
+
+  game.Tap("MerchantsBarClaimButton");
+  game.Tap("ClaimRewardPanel");
+  EXPECT_EQ(game.TextOf("MerchantsBar/Bar"), "0 %");
+  game.RestartAndCompare();
+}
+
+TEST(ShopMerchants, RefreshByEmbersByAdAndByTime) {
+  ShopJourney game(Enrich);
+  game.Tap("Merchants/RefreshWithEmbersButton");
+  game.Request("InfoAlert/Confirm");
+  EXPECT_EQ(game.Held("C01"), 9950);
+  EXPECT_EQ(game.TextOf("Merchants/RefreshWithEmbersButton"), "4/5");
+  RefreshWithAd(game, "Merchants");
+  game.Tap("Merchant1/OfferButton");
+  game.Request("BuyPPPanel/PurchaseButton");
+  game.RestartAndCompare();
+
+  game.EnterShop();
+  EXPECT_TRUE(game.IsShown("Merchant1/SoldOut"));
+  game.Tap("Merchant2/OfferButton");
+  game.AdvanceClock(std::chrono::days(1));
+  game.WaitUntilGone("BuyPPPanel");
+  game.WaitFor("Merchant1/Offer");
+  game.Run(1);
+  EXPECT_EQ(game.FindAll("Capsule0").size(), 1);
+  const std::string date = game.Get("shop.merchants.refreshDate");
+  const std::string power = game.Get("shop.merchants.ppCode.1");
+  game.Restart();
+  EXPECT_EQ(game.Get("shop.merchants.refreshDate"), date);
+  EXPECT_EQ(game.Get("shop.merchants.ppCode.1"), power);
+}
+
+TEST(ShopCapsules, SellOutAndComeBackTheNextDay) {
+  ShopJourney game([](server::Player& player) {
+    Enrich(player);
+    player.capsules.bar = 50;
+  });
+  game.GlideTo("Items");
+  for (int slot = 0; slot < 9; ++slot) BuyCapsule(game, slot);
+  game.Tap("Items/RefreshWithEmbersButton");
+  game.WaitForText("All offers sold, please wait next refresh");
+  game.Tap("BarReward1");
+  game.Tap("ClaimRewardPanel");
+  game.RestartAndCompare();
+
+  game.AdvanceClock(std::chrono::hours(4));
+  game.EnterShop();
+  EXPECT_EQ(game.FindAll("ItemsCapsulesPanel/SoldOut").size(), 9);
+  game.RestartAndCompare();
+
+  game.AdvanceToNextDay();
+  game.EnterShop();
+  EXPECT_FALSE(game.IsShown("ItemsCapsulesPanel/SoldOut"));
+  game.RestartAndCompare();
+}
+
+TEST(ShopCapsules, RefreshesSpareWhatIsSoldAndCloseTheBuyPanel) {
+  ShopJourney game([](server::Player& player) {
+    Enrich(player);
+    player.capsules.bar = 250;
+  });
+  game.GlideTo("Items");
+  EXPECT_FLOAT_EQ(FillOf(game, "Segment3/Fill"), 0.125f);
+  EXPECT_FALSE(game.CanTap("BarReward3"));
+  game.Tap("BarReward2");
+  game.Tap("ClaimRewardPanel");
+  EXPECT_FLOAT_EQ(FillOf(game, "Segment1/Fill"), 0.5f);
+  EXPECT_EQ(game.Held("C05"), 1);
+
+  BuyCapsule(game, 4);
+  game.Tap("Items/RefreshWithEmbersButton");
+  game.Request("InfoAlert/Confirm");
+  EXPECT_EQ(game.Held("C01"), 9975);
+  RefreshWithAd(game, "Items");
+
+  game.Tap("Capsule5");
+  game.AdvanceClock(std::chrono::hours(4));
+  game.WaitUntilGone("BuyItemPanel");
+  EXPECT_TRUE(game.IsShown("Capsule4/SoldOut"));
+  game.RestartAndCompare();
+}
+
+}  // namespace
+
+}  // namespace brisquel
