@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "playfield/PlayfieldComponents.h"
 #include "shop/ShopComponents.h"
+#include "story/StoryComponents.h"
 #include "team/TeamComponents.h"
 
 namespace brisquel {
@@ -16,6 +17,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterPlayfieldComponents(registry);
   RegisterLevelsComponents(registry);
+  RegisterStoryComponents(registry);
   RegisterTeamComponents(registry);
   RegisterMapComponents(registry);
   RegisterShopComponents(registry);

@@ -14,12 +14,13 @@ struct TestDevice final : Device {
   bool HasPermission(std::string_view) const override { return hasPermission; }
   void RequestPermission(std::string_view) override { ++permissionRequests; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
-  void Vibrate() override {}
+  void Vibrate() override { ++vibrations; }
   void KeepScreenAwake(bool awake) override { keepsScreenAwake = awake; }
   DeviceFacts Facts() const override { return {}; }
 
   bool hasPermission = true;
   int permissionRequests = 0;
+  int vibrations = 0;
   bool keepsScreenAwake = false;
   std::vector<std::string> openedUrls;
 };

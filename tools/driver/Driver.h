@@ -41,10 +41,12 @@ class Driver : public Pilot {
 
   // Drops the game as if it were killed, and starts it anew. The server goes on.
   void Relaunch();
-  // Taps through whatever stands between a cold start and the home screen.
+  // Taps through whatever stands between a cold start and the home screen, be it the whole first run.
   void GoHome();
   // The same, but stops before the login bonuses.
   void ArriveHome();
+  // Only through the start-up: to the home screen, or to where the tutorial takes over.
+  void ArriveAtFirstScreen();
   // Relaunches and goes home.
   void Restart();
   // Restarts, and fails when the server's tables then change something that the game had saved.
@@ -72,8 +74,10 @@ class Driver : public Pilot {
   // From now on every frame is drawn to its end, and the milliseconds of each are added to the list.
   void MeasureFrames(std::vector<double>* milliseconds);
 
- private:
+ protected:
   void AdvanceFrame() override;
+
+ private:
   void StartServer();
   int64_t UnixSeconds() const;
   Window& OpenWindow(Vec2 pixels);

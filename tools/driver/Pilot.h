@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,7 +58,9 @@ class Pilot {
   // Waits for it; of several, the last in the tree.
   Handle<Node> Find(std::string_view name);
   bool IsShown(std::string_view name) const { return !FindAll(name).empty(); }
-  bool CanTap(std::string_view name) const;
+  // Where a tap would reach it now, if anywhere.
+  std::optional<Vec2> PointOf(std::string_view name) const;
+  bool CanTap(std::string_view name) const { return PointOf(name).has_value(); }
   // Every button and text field that a tap could reach now.
   std::vector<Target> Targets() const;
   // Of the node's label, or the first one below it.
@@ -72,6 +75,10 @@ class Pilot {
 
  protected:
   virtual void AdvanceFrame() = 0;
+  // These feed the input directly, unless a pilot has a real mouse and keyboard. Points are in world units.
+  virtual void PutFinger(Vec2 point);
+  virtual void LiftFinger(Vec2 point);
+  virtual void SendText(std::string_view text);
   // Call for each new engine.
   void WatchLog();
   void NoteError(std::string message) { _errors.push_back(std::move(message)); }

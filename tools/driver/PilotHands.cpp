@@ -47,8 +47,9 @@ std::optional<Vec2> TapPoint(const std::vector<Handle<Node>>& candidates) {
 
 }  // namespace
 
-bool Pilot::CanTap(std::string_view name) const {
-  return TapPoint(FindAll(name)).has_value();
+std::optional<Vec2> Pilot::PointOf(std::string_view name) const {
+  const std::optional<Vec2> point = TapPoint(FindAll(name));
+  return point ? std::optional(*point * kCanvasUnitsPerWorldUnit) : std::nullopt;
 }
 
 std::vector<Target> Pilot::Targets() const {
@@ -77,24 +78,24 @@ void Pilot::Tap(std::string_view name) {
 }
 
 void Pilot::TapAt(Vec2 point) {
-  Input::Press(Input::kMouseFinger, _finger = ToWorld(point));
+  PutFinger(_finger = ToWorld(point));
   Step();
   Release();
 }
 
 void Pilot::Press(std::string_view name) {
   _finger = WaitForTapPoint(name);
-  Input::Press(Input::kMouseFinger, _finger);
+  PutFinger(_finger);
   Step();
 }
 
 void Pilot::Release() {
-  Input::Release(Input::kMouseFinger, _finger);
+  LiftFinger(_finger);
   Step();
 }
 
 void Pilot::Drag(Vec2 from, Vec2 to) {
-  Input::Press(Input::kMouseFinger, ToWorld(from));
+  PutFinger(ToWorld(from));
   for (int frame = 1; frame <= kDragFrames + kRestFrames; ++frame) {
     Step();
     _finger = ToWorld(Lerp(from, to, Clamp01(static_cast<float>(frame) / kDragFrames)));
@@ -120,8 +121,20 @@ void Pilot::ScrollTo(std::string_view name) {
 }
 
 void Pilot::Type(std::string_view text) {
-  Input::Type(std::string(text));
+  SendText(text);
   Step();
+}
+
+void Pilot::PutFinger(Vec2 point) {
+  Input::Press(Input::kMouseFinger, point);
+}
+
+void Pilot::LiftFinger(Vec2 point) {
+  Input::Release(Input::kMouseFinger, point);
+}
+
+void Pilot::SendText(std::string_view text) {
+  Input::Type(std::string(text));
 }
 
 }  // namespace brisquel

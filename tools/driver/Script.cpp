@@ -2,6 +2,7 @@
 
 #include "driver/Autoplay.h"
 #include "driver/Monkey.h"
+#include "driver/Newcomer.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -67,6 +68,14 @@ void PlayLevel(Driver& driver, Arguments given) {
   Autoplay(driver, bot);
 }
 
+void FirstRun(Driver& driver, Arguments given) {
+  driver.ArriveAtFirstScreen();
+  const auto isThere = [&] {
+    return !given.text.empty() && (driver.IsShown(given.text) || driver.ShowsText(given.text));
+  };
+  PlayTutorial(driver, {.until = isThere});
+}
+
 constexpr Verb kVerbs[] = {
     {"tap", "NAME, or A/B", [](Driver& driver, Arguments given) { driver.Tap(given.text); }},
     {"tap-at", "X Y", [](Driver& driver, Arguments given) { driver.TapAt(given.Point(0)); }},
@@ -78,6 +87,7 @@ constexpr Verb kVerbs[] = {
     {"wait", "NAME of a node or scene", [](Driver& driver, Arguments given) { driver.WaitFor(given.text); }},
     {"run", "SECONDS", [](Driver& driver, Arguments given) { driver.Run(ParseFloat(given.text)); }},
     {"scene", "NAME", [](Driver& driver, Arguments given) { driver.GoToScene(given.text); }},
+    {"first-run", "[NAME or TEXT at which to stop]", FirstRun},
     {"level", "WORLD NUMBER [DIFFICULTY]", Level},
     {"autoplay", "[for=SECONDS] [reaction=SECONDS] [taps=A-SECOND] [miss=0..1] [thorns=0..1] [powers=0..1]", PlayLevel},
     {"monkey", "TAPS SEED", PlayAtRandom},

@@ -101,6 +101,7 @@ TEST(Options, ABoundGuestFindsItsProgressAfterSigningOutAndIn) {
   game.Tap("AcceptTermsButton");
   game.Tap("AccountSignInButton");
   game.Tap("AccountToffee");
+  game.WaitFor("DownloadPanel");
   game.GoHome();
   EXPECT_EQ(game.Get("currency.C01"), embers);
   EXPECT_EQ(game.Get("status.publicID"), publicId);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace brisquel {
+
+void RegisterStoryComponents(ComponentRegistry& registry);
+
+}  // namespace brisquel

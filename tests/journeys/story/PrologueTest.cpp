@@ -1,0 +1,69 @@
+#include "core/audio/MusicManager.h"
+#include "core/save/GameSaveManager.h"
+#include "engine/base/Time.h"
+#include "journeys/story/StoryJourney.h"
+#include "story/FirstSummon.h"
+#include "story/prologue/TutorialPopcorn.h"
+#include "support/TestDevice.h"
+
+namespace brisquel {
+namespace {
+
+Json Summon(int items, std::string_view lastType = "POWER") {
+  const auto reward = [](std::string_view code, std::string_view type) {
+    return Json::Object({{"RewardCode", code}, {"RewardType", type}, {"RewardValue", "7"}, {"RewardOrbRarity", 0}});
+  };
+  Json rewards = Json::Array();
+  for (int item = 0; item < items; ++item) rewards.Append(reward("C02", "ITEM"));
+  rewards.Append(reward("PP4", lastType));
+  return rewards;
+}
+
+TEST(Prologue, HintedPopsWaitAndTheBlastClearsTheSky) {
+  StoryJourney game;
+  const TestDevice& device = TestDevice::Install();
+  MusicManager::SetVibration(false);
+  game.PlayUntil("TutTapTapPanel");
+  const Vec2 waitingAt = game.Find("ClassicPop")->Position();
+  game.TapAt({0, -800});
+  game.Run(10);
+  EXPECT_EQ(game.Find("ClassicPop")->Position(), waitingAt);
+
+  game.PlayUntil("PoppermoodHelpAnim");
+  game.TapAt(game.Find("MalusPopThorn")->Position() * kCanvasUnitsPerWorldUnit);
+  EXPECT_EQ(TutorialPopcorn::Around({}).size(), 23);
+  EXPECT_EQ(device.vibrations, 0);
+
+  game.PlayUntil("PP1ExplodingFX");
+  EXPECT_EQ(Time::Scale(), 0.5f);
+  game.WaitFor("DialogueBox");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(TutorialPopcorn::Around({}).empty());
+  EXPECT_FALSE(game.IsShown("TutTapTapPanel"));
+}
+
+TEST(FirstSummon, IsCheckedAsAWholeBeforeAnythingIsSavedOrShown) {
+  StoryJourney game;
+  const int golives = game.GetInt("currency.C02");
+  for (const Json& bad : {Summon(8), Summon(10), Summon(9, "SKIN"), Json::Object()}) {
+    EXPECT_ANY_THROW(first_summon::Apply(bad));
+    EXPECT_EQ(game.Get("tutorial.temp.state"), "");
+
+    game.Set("tutorial.temp.state", Json::Object({{"crackleResult", bad}}).Dump());
+    EXPECT_FALSE(first_summon::LoadRewards());
+    GameSaveManager::DeleteKey("tutorial.temp.state");
+  }
+  EXPECT_EQ(game.GetInt("tutorial.step"), 0);
+
+  EXPECT_TRUE(first_summon::Apply(Summon(9)).back()._isNewPower);
+  EXPECT_TRUE(first_summon::LoadRewards().value().back()._isNewPower);
+  EXPECT_EQ(game.GetInt("currency.C02"), golives + 63);
+  EXPECT_EQ(game.GetInt("powers.pp.PP4"), 7);
+
+  game.Set("tutorial.temp.state", "{damaged");
+  EXPECT_FALSE(first_summon::LoadRewards());
+  EXPECT_EQ(first_summon::PowerFound(), "PP4");
+}
+
+}  // namespace
+}  // namespace brisquel
