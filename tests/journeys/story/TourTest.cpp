@@ -1,3 +1,4 @@
+#include <random>
 #include <set>
 
 #include "core/save/GameSaveManager.h"
@@ -136,6 +137,21 @@ TEST(Tour, LeavesOnlyTheControlThatItPointsAtWithinReach) {
             (std::set<std::string>{"MyTeamButton", "TutPowerFoundCard", "TeamPower1", "SaveTeamButton", "InfoButton",
                                    "EvolutionStarsPanel", "EvolveButton", "ShowcaseNavigationButton",
                                    "HomeNavigationButton", "InventoryButton", "CloseInventoryButton"}));
+}
+
+TEST(Tour, SurvivesStrayTaps) {
+  StoryJourney game;
+  std::mt19937 dice(1);
+  const auto within = [&dice](float side) { return std::uniform_real_distribution(-side / 2, side / 2)(dice); };
+  const auto fidget = [&] {
+    // The last dialogue is spared, since the screen is the player's as soon as it ends.
+    if (game.ShowsText("That is all my gadgets")) return true;
+    if (dice() % 4 == 0) game.TapAt({within(kCanvasSize.x), within(kCanvasSize.y)});
+    return false;
+  };
+  PlayTutorial(game, {.until = fidget});
+  PlayTutorial(game);
+  game.ExpectFinished();
 }
 
 }  // namespace
