@@ -5,9 +5,7 @@
 #include "data/GeneralInfo.h"
 #include "data/save/Powers.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Button.h"
 #include "playfield/PlayfieldController.h"
 #include "playfield/powers/GameplayPowersManager.h"
 
@@ -28,18 +26,24 @@ void GameplayPowerButton::SetPowerButton(int powerSlot, const std::string& power
   _powerCode = powerCode;
   _powerRarity = GeneralInfo::GetPowerRarity(powerCode);
   _powerClass = power.powerClass;
+  SetReferences();
   ShowPower();
   Screen::Warm(PowerPicture(powerCode, _powerClass));
 
   const GeneralInfo::PowerStats stats = GeneralInfo::GetPowerStats(powerCode, power.stars);
-  _timerCD = Child<PowerCooldownTimer>("Timer");
   _timerCD->SetPowerStats(powerSlot, stats.duration, stats.cooldown);
 
-  Get<Button>()->OnClick(this, &GameplayPowerButton::RequestPopPower);
-  const Handle<Collider> buttonCollider = Get<Collider>();
-  buttonCollider->Entered().Add(this, &GameplayPowerButton::TestOverlay);
-  buttonCollider->Stayed().Add(this, &GameplayPowerButton::TestOverlay);
-  buttonCollider->Exited().Add(this, &GameplayPowerButton::EndContact);
+  _powerButton->OnClick(this, &GameplayPowerButton::RequestPopPower);
+  _buttonCollider->Entered().Add(this, &GameplayPowerButton::TestOverlay);
+  _buttonCollider->Stayed().Add(this, &GameplayPowerButton::TestOverlay);
+  _buttonCollider->Exited().Add(this, &GameplayPowerButton::EndContact);
+}
+
+void GameplayPowerButton::SetReferences() {
+  _powerButton = Get<Button>();
+  _powerImage = Child<Image>("PowerImage");
+  _buttonCollider = Get<Collider>();
+  _timerCD = Child<PowerCooldownTimer>("Timer");
 }
 
 void GameplayPowerButton::ShowPower() {
@@ -61,15 +65,15 @@ void GameplayPowerButton::ShowPower() {
 }
 
 void GameplayPowerButton::SetArmed(bool armed) {
-  Get<Button>()->SetInteractable(armed);
-  Get<Collider>()->SetEnabled(armed);
+  _powerButton->SetInteractable(armed);
+  _buttonCollider->SetEnabled(armed);
   _popsOver.clear();
   RefreshOverlay();
 }
 
 void GameplayPowerButton::RefreshTint() {
-  const bool answers = Get<Button>()->IsInteractable() && !_onPoppizOverlay;
-  Child<Image>("PowerImage")->SetColor(answers ? kWhite : kDisabledTint);
+  const bool answers = _powerButton->IsInteractable() && !_onPoppizOverlay;
+  _powerImage->SetColor(answers ? kWhite : kDisabledTint);
 }
 
 void GameplayPowerButton::RequestPopPower() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
 #include "playfield/powers/PowerCooldownTimer.h"
 
 namespace brisquel {
@@ -11,7 +12,7 @@ namespace brisquel {
 // The button of one of the team's powers. It refuses taps while a pop flies over it, since those are meant for the pop.
 class GameplayPowerButton final : public Component {
  public:
-  // Once, while the level loads. Without it the button does nothing.
+  // Once, while the level loads, and before anything else is asked of it.
   void SetPowerButton(int powerSlot, const std::string& powerCode);
   void ActivateButton() { SetArmed(true); }
   void DisableButton() { SetArmed(false); }
@@ -19,6 +20,7 @@ class GameplayPowerButton final : public Component {
   void PowerUsed() { _timerCD->Show(); }
 
  private:
+  void SetReferences();
   void ShowPower();
   void RequestPopPower();
   void SetArmed(bool armed);
@@ -29,6 +31,9 @@ class GameplayPowerButton final : public Component {
   Routine ClearOverlayLater();
   void RefreshOverlay();
 
+  Handle<Button> _powerButton;
+  Handle<Image> _powerImage;
+  Handle<Collider> _buttonCollider;
   Handle<PowerCooldownTimer> _timerCD;
   int _powerSlot = 0;
   std::string _powerCode;

@@ -35,7 +35,7 @@ class GameplayPowersManager final : public LivePowers {
   // Those on or near the field.
   std::vector<Handle<FuelPopBase>> GetCurrentFuelPops() const;
   void SetPopActiveStatus(PopStatus& status) override;
-  PowerHit GetTapHit() const override { return CombineEffects(_activeAbilitiesList, _advantageDamge); }
+  PowerHit GetTapHit() const override { return CombineEffects(_activeAbilitiesList, GetAdvantageDamage()); }
 
  private:
   void Awake() override;

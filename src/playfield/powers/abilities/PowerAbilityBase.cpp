@@ -4,6 +4,15 @@
 
 namespace brisquel {
 
+PowerAbilityBase::PowerAbilityBase(const Traits& traits, AbilityType type)
+    : _abilityCode(traits.code),
+      _abilityBranch(traits.branch),
+      _abilityNature(traits.nature),
+      _abilityType(type),
+      _timeLeft(traits.duration),
+      _priority(traits.priority),
+      _isExtendable(traits.extendable) {}
+
 void PowerAbilityBase::UpdateAbilityTime() {
   if (!_startAbilityEffect) return;
   _timeLeft -= Time::RealDelta();

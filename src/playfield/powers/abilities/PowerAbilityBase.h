@@ -41,12 +41,12 @@ class PowerAbilityBase {
   virtual PowerHit GetAbilityEffect() const { return {}; }
   virtual void ResetDefaultState() {}
 
-  AbilityCode GetAbilityCode() const { return _traits.code; }
-  AbilityBranch GetAbilityBranch() const { return _traits.branch; }
-  AbilityNature GetAbilityNature() const { return _traits.nature; }
+  AbilityCode GetAbilityCode() const { return _abilityCode; }
+  AbilityBranch GetAbilityBranch() const { return _abilityBranch; }
+  AbilityNature GetAbilityNature() const { return _abilityNature; }
   AbilityType GetAbilityType() const { return _abilityType; }
-  bool IsExtendable() const { return _traits.extendable; }
-  int GetPriority() const { return _traits.priority; }
+  bool IsExtendable() const { return _isExtendable; }
+  int GetPriority() const { return _priority; }
 
   AbilityState GetAbilityState() const { return _abilityState; }
   void SetAbilityState(AbilityState state) { _abilityState = state; }
@@ -62,22 +62,24 @@ class PowerAbilityBase {
   void UpdateAbilityTime();
 
  protected:
-  PowerAbilityBase(const Traits& traits, AbilityType type)
-      : _traits(traits), _abilityType(type), _timeLeft(traits.duration) {}
+  PowerAbilityBase(const Traits& traits, AbilityType type);
 
   template <class Kind, class Value>
   Ability CloneAs(const Value& value) const {
-    Traits traits = _traits;
-    traits.duration = _timeLeft;
-    return std::make_shared<Kind>(traits, value);
+    return std::make_shared<Kind>(
+        Traits{_abilityCode, _timeLeft, _abilityBranch, _abilityNature, _isExtendable, _priority}, value);
   }
 
  private:
-  Traits _traits;
+  AbilityCode _abilityCode;
+  AbilityBranch _abilityBranch;
+  AbilityNature _abilityNature;
   AbilityType _abilityType;
   AbilityState _abilityState = AbilityState::ToAdd;
   float _timeLeft;
+  int _priority;
   int _index = 0;
+  bool _isExtendable;
   bool _startAbilityEffect = false;
 };
 
