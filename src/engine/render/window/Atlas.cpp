@@ -8,8 +8,8 @@ namespace brisquel {
 namespace {
 
 // Small enough that opening a page does not stall a frame under software OpenGL.
-constexpr int kPageSide = 1024;
-constexpr int kLargestSharedSide = 400;
+constexpr int kPageSide = 512;
+constexpr int kLargestSharedSide = 140;
 constexpr int kShelfStep = 16;
 
 // With its edge pixels repeated once all round, so that filtering never reaches a neighbour.

@@ -7,7 +7,7 @@ namespace {
 constexpr float kMostStretch = 1.1f;
 constexpr float kSpreadStepsPerPixel = 4;
 // Pages never reuse the room of what has left them, so beyond this many the atlas starts afresh.
-constexpr int kMostPages = 16;
+constexpr int kMostPages = 48;
 
 }  // namespace
 
@@ -43,11 +43,11 @@ const Textures::Picture& Textures::OfLetter(const Font& font, char32_t letter, i
 }
 
 void Textures::Sweep() {
-  const bool afresh = _atlas.PagesOpened() > kMostPages;
-  if (afresh) _atlas = Atlas(_renderer);
-  std::erase_if(_pictures, [afresh](const auto& entry) {
-    return entry.second.asset.expired() || (afresh && entry.second.region.inAtlas);
-  });
+  const size_t freed = std::erase_if(_pictures, [](const auto& entry) { return entry.second.asset.expired(); });
+  // Pictures go when the scene changes. At any other time a fresh start would stall play, and undo its warming.
+  if (freed == 0 || _atlas.PagesOpened() <= kMostPages) return;
+  _atlas = Atlas(_renderer);
+  std::erase_if(_pictures, [](const auto& entry) { return entry.second.region.inAtlas; });
 }
 
 size_t Textures::KeyHash::operator()(const Key& key) const {
