@@ -64,6 +64,16 @@ TEST(Intimidation, FollowsTwoThornsAndCanBeDodged) {
   game.RestartAndCompare();
 }
 
+TEST(LevelTypes, CanEachBeCleared) {
+  Journey game(PlayerKind::Rich);
+  for (const int level : {3, 6, 8, 10}) {
+    StartLevel(game, {1, 0, level});
+    Autoplay(game);
+    EXPECT_TRUE(game.IsShown("WinGamePanel")) << level;
+  }
+  game.RestartAndCompare();
+}
+
 TEST(TriggerEvents, ComeOnlyOnHardLevelsOfSomeTypes) {
   LevelJourney game(PlayerKind::Rich);
   for (const auto& [level, hasEvents] : {std::pair{kFirstLevel, false}, {{1, 2, 6}, false}, {{1, 2, 2}, true}}) {
