@@ -21,6 +21,15 @@
 #include "home/menu/HomeTeamPanel.h"
 #include "home/news/HomeNewsBannersController.h"
 #include "home/news/HomeShowNewsPanelController.h"
+#include "home/profile/ProfileAvatarButton.h"
+#include "home/profile/StatusChangeProfileImageController.h"
+#include "home/profile/StatusController.h"
+#include "home/profile/StatusLevelProgressionController.h"
+#include "home/profile/StatusRewardButton.h"
+#include "home/showcase/ShowcasePageController.h"
+#include "home/showcase/ShowcaseSkinSelectionController.h"
+#include "home/showcase/ShowcaseSwitchWorldController.h"
+#include "home/showcase/ShowcaseWatchPopController.h"
 
 namespace brisquel {
 
@@ -46,6 +55,17 @@ void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<HomeTeamPanel>();
   registry.Add<HomeNewsBannersController>().Call("NextPrevBanner", &HomeNewsBannersController::NextPrevBanner);
   registry.Add<HomeShowNewsPanelController>();
+  registry.Add<ProfileAvatarButton>();
+  registry.Add<StatusChangeProfileImageController>();
+  registry.Add<StatusController>();
+  registry.Add<StatusLevelProgressionController>();
+  registry.Add<StatusRewardButton>();
+  registry.Add<ShowcasePageController>().Call("WatchPop", &ShowcasePageController::WatchPop);
+  registry.Add<ShowcaseSkinSelectionController>();
+  registry.Add<ShowcaseSwitchWorldController>();
+  registry.Add<ShowcaseWatchPopController>()
+      .Call("NextPop", &ShowcaseWatchPopController::NextPop)
+      .Call("PrevPops", &ShowcaseWatchPopController::PrevPops);
 }
 
 }  // namespace brisquel

@@ -6,6 +6,7 @@ namespace {
 
 constexpr double kFrameBudget = 1000.0 / 60;
 constexpr double kPanelBudget = 50;
+constexpr double kSceneBudget = 250;
 
 // The longest drawn frame from the tap until the panel has settled, at its first opening.
 double TimeOpening(Journey& game, std::vector<double>& frames, std::string_view button) {
@@ -16,17 +17,30 @@ double TimeOpening(Journey& game, std::vector<double>& frames, std::string_view 
   return std::ranges::max(frames);
 }
 
+void ReportSceneOpening(Journey& game, const std::string& what, std::string_view scene) {
+  const double opening = Milliseconds([&] {
+    game.GoToScene(scene);
+    game.Step();
+  });
+  ReportAtMost(what, opening, kSceneBudget, "ms");
+}
+
+void ReportScrolling(Journey& game, std::vector<double>& frames, const std::string& what) {
+  frames.clear();
+  for (const float direction : {1, -1, 1, -1}) {
+    game.Drag({0, -360 - 300 * direction}, {0, -360 + 300 * direction});
+    game.Run(0.3f);
+  }
+  ReportAtMost(what, Percentile(frames, 95), kFrameBudget, "ms");
+}
+
 const Benchmark kHome("home", [] {
   Journey game(PlayerKind::Rich);
   std::vector<double> frames;
   game.MeasureFrames(&frames);
   game.GoToScene("OptionsMenu");
   game.Run(0.5f);
-  const double opening = Milliseconds([&] {
-    game.GoToScene("MainMenu");
-    game.Step();
-  });
-  ReportAtMost("home opens", opening, 250, "ms");
+  ReportSceneOpening(game, "home opens", "MainMenu");
   frames.clear();
   game.Run(2);
   ReportAtMost("home at rest, 95th frame", Percentile(frames, 95), kFrameBudget, "ms");
@@ -48,12 +62,32 @@ const Benchmark kHome("home", [] {
   openAndClose("LunchboxRewardsPanel", "LunchboxBarButton");
   openAndClose("ItemPanel", "ItemML1");
 
-  frames.clear();
-  for (const float direction : {1, -1, 1, -1}) {
-    game.Drag({0, -360 - 300 * direction}, {0, -360 + 300 * direction});
-    game.Run(0.3f);
-  }
-  ReportAtMost("the items scroll, 95th frame", Percentile(frames, 95), kFrameBudget, "ms");
+  ReportScrolling(game, frames, "the items scroll, 95th frame");
+});
+
+const Benchmark kProfile("profile", [] {
+  Journey game(PlayerKind::Rich);
+  std::vector<double> frames;
+  game.MeasureFrames(&frames);
+  const auto time = [&](std::string_view what, std::string_view button) {
+    ReportAtMost(std::string(what), TimeOpening(game, frames, button), kPanelBudget, "ms");
+  };
+  time("the showcase opens", "ShowcaseNavigationButton");
+  time("the pop viewer opens", "Pop9");
+  game.Tap("WatchPopPanel/Close");
+  game.Tap("SwitchWorldButton");
+  time("the next world shows", "SwitchWorldPanel/Next");
+  time("the skins open", "SelectSkinButton");
+  time("the next skin shows", "SelectSkinPanel/Next");
+
+  ReportSceneOpening(game, "the status screen opens", "StatusMenu");
+  time("the avatars open", "ChangeAvatarButton");
+  game.Tap("ChangeAvatarPanel/Close");
+  time("the name panel opens", "ChangeNameButton");
+  game.Tap("ChangeNamePanel/Close");
+  ReportScrolling(game, frames, "the status scrolls, 95th frame");
+  game.ScrollTo("MedalPD1");
+  time("a medal opens", "MedalPD1");
 });
 
 }  // namespace

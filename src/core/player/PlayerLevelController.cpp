@@ -12,12 +12,12 @@
 #include "engine/render/text/Text.h"
 #include "platform/Platform.h"
 #include "rules/Experience.h"
+#include "rules/Profile.h"
 
 namespace brisquel {
 namespace {
 
-constexpr int kLevelsPerReward = 5;
-constexpr int kLastRewardedLevel = 95;
+constexpr int kLastRewardedLevel = rules::LevelOfStep(rules::kClaimableLevelSteps);
 constexpr std::array kAchievementLevels{10, 50, 90};
 
 rules::Experience LoadExperience() {
@@ -26,7 +26,7 @@ rules::Experience LoadExperience() {
 }
 
 void AwardMilestones(int level) {
-  if (level <= kLastRewardedLevel && level % kLevelsPerReward == 0) {
+  if (level <= kLastRewardedLevel && level % rules::kLevelsPerStep == 0) {
     AlertsNotificationManager::AddNotification(badge::kStatusLvSteps, std::to_string(level));
     StatusBar::RefreshBadges();
     QuickMenuController::RefreshBadges();

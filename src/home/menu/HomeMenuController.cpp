@@ -44,6 +44,7 @@ void HomeMenuController::ChangePage(HomePages page) {
   MusicManager::PlayEffect("MenuSwipeSFX", kSwipeVolume);
   Page(page)->Show();
   Page(_currentPage)->Hide();
+  Scenes::Child("OpenQuickMenuButton")->SetPosition(Page(page)->Child("QuickMenuSpot")->Position());
   _mainMenuTeamPanel->FadeTo(page != HomePages::Showcase);
   PageEntered(page).Fire();
   _currentPage = page;

@@ -27,7 +27,7 @@ TEST(HomePages, ShowOneAtATimeWithTheTeamOnAllButTheShowcase) {
   for (int visit = 0; visit < 2; ++visit) {
     game.Tap("ShowcaseNavigationButton");
     game.WaitUntilGone("MyTeamButton");
-    EXPECT_EQ(game.Find("ShowcasePage")->ChildCount(), 1);
+    EXPECT_EQ(game.FindAll("ShowcasePage/Showcase").size(), 1u);
     game.Tap("EndlessNavigationButton");
     game.WaitUntil([&] { return game.CanTap("MyTeamButton"); }, "the team");
   }
