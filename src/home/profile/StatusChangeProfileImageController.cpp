@@ -20,6 +20,8 @@ constexpr char kSelectPath[] = "/api/avatar/selectPlayerAvatar.php?pValue=";
 
 void StatusChangeProfileImageController::Awake() {
   _profileAvatarsPanel = Child("Avatars");
+  _psbController = StatusBar::Find();
+  _statusController = StatusController::Find();
   _currentAvatar = save::kAvatars.InUse();
   LoadProfileAvatars();
   ChangeSelectedAvatar(_currentAvatarIndex, _currentAvatar);
@@ -43,8 +45,8 @@ void StatusChangeProfileImageController::ChangeSelectedAvatar(int avatarNum, con
   _profileAvatarsPanel->ChildAt<ProfileAvatarButton>(avatarNum)->SetAvatarSelected(true);
   _selectedAvatarIndex = avatarNum;
   _selectedAvatar = avatarCode;
-  StatusBar::Find()->ReloadProfileAvatar(avatarCode);
-  StatusController::Find()->ReloadProfileImage(avatarCode);
+  _psbController->ReloadProfileAvatar(avatarCode);
+  _statusController->ReloadProfileImage(avatarCode);
 }
 
 void StatusChangeProfileImageController::Confirm() {
@@ -69,8 +71,8 @@ void StatusChangeProfileImageController::Cancel() {
 }
 
 void StatusChangeProfileImageController::Close() const {
-  StatusBar::RefreshBadges();
-  StatusController::Find()->LoadNotification();
+  _psbController->LoadNotification();
+  _statusController->LoadNotification();
   Hide();
 }
 

@@ -6,6 +6,9 @@
 
 namespace brisquel {
 
+class StatusBar;
+class StatusController;
+
 // The avatar picker. A pick shows on the card and the status bar at once, but is saved only when the server agrees.
 class StatusChangeProfileImageController final : public Component {
  public:
@@ -20,6 +23,8 @@ class StatusChangeProfileImageController final : public Component {
   void Close() const;
 
   Handle<Node> _profileAvatarsPanel;
+  Handle<StatusBar> _psbController;
+  Handle<StatusController> _statusController;
   std::string _currentAvatar;
   std::string _selectedAvatar;
   int _currentAvatarIndex = 0;

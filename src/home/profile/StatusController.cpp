@@ -82,6 +82,12 @@ void StatusController::FindParts() {
   _changeNameInput = _changeNamePanel->Child<TextField>("NameField");
   _changeNameConfirmButton = _changeNamePanel->Child<Button>("Confirm");
   _changeNameCloseButton = _changeNamePanel->Child<Button>("Close");
+  _nextLevelText = Scenes::Child<Text>("NextLevel/Level");
+  _powersOwnedText = Scenes::Child<Text>("PowersOwned/Value");
+  _totalWinsText = Scenes::Child<Text>("TotalWins/Value");
+  _bestStreakText = Scenes::Child<Text>("BestStreak/Value");
+  _bestScoreText = Scenes::Child<Text>("BestScore/Value");
+  _playtimeText = Scenes::Child<Text>("Playtime/Value");
   _livesPanel = Scenes::Child("LivesPanel");
   _currentLivesText = Scenes::Child<Text>("CurrentLives");
   _medalsPanel = Scenes::Child("MedalsPanel");
@@ -99,21 +105,17 @@ void StatusController::ReloadProfileImage(std::string_view avatarCode) const {
 }
 
 void StatusController::SetLevelPanel() const {
-  Scenes::Child<Text>("NextLevel/Level")->SetText(std::to_string(save::PlayerLevel() + 1));
+  _nextLevelText->SetText(std::to_string(save::PlayerLevel() + 1));
 }
 
 void StatusController::SetStatsPanel() const {
   const Json stats = GameSaveManager::LoadJson(keys::kGameplayStats, Json::Object());
   const auto stat = [&](std::string_view name) { return stats.Find(name).value_or(0).Long(); };
-  const auto panel = Scenes::Child("StatsPanel");
-  const auto show = [&](std::string_view tile, const std::string& value) {
-    panel->Child(tile)->Child<Text>("Value")->SetText(value);
-  };
-  show("PowersOwned", std::to_string(PowersOwned()));
-  show("TotalWins", GameManagerScript::NumericFormat(stat("totalWins")));
-  show("BestStreak", GameManagerScript::NumericFormat(stat("bestStreak")));
-  show("BestScore", GameManagerScript::NumericFormat(stat("bestScore")));
-  show("Playtime", PlaytimeText(std::chrono::seconds(stat("playtime"))));
+  _powersOwnedText->SetText(std::to_string(PowersOwned()));
+  _totalWinsText->SetText(GameManagerScript::NumericFormat(stat("totalWins")));
+  _bestStreakText->SetText(GameManagerScript::NumericFormat(stat("bestStreak")));
+  _bestScoreText->SetText(GameManagerScript::NumericFormat(stat("bestScore")));
+  _playtimeText->SetText(PlaytimeText(std::chrono::seconds(stat("playtime"))));
 }
 
 void StatusController::SetLivesPanel() const {

@@ -47,6 +47,12 @@ class StatusController final : public Component {
   Handle<TextField> _changeNameInput;
   Handle<Button> _changeNameConfirmButton;
   Handle<Button> _changeNameCloseButton;
+  Handle<Text> _nextLevelText;
+  Handle<Text> _powersOwnedText;
+  Handle<Text> _totalWinsText;
+  Handle<Text> _bestStreakText;
+  Handle<Text> _bestScoreText;
+  Handle<Text> _playtimeText;
   Handle<Node> _livesPanel;
   Handle<Text> _currentLivesText;
   Handle<Node> _medalsPanel;
