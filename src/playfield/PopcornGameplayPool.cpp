@@ -70,7 +70,7 @@ void PopcornGameplayPool::Awake() {
 
 void PopcornGameplayPool::InitPopPool() {
   try {
-    StartRoutine(Warm(AddBundles()));
+    StartRoutine(Warm(SetPopsDictionary()));
     _isLoadingCompleted = true;
   } catch (const std::exception&) {
     Log::CaughtException();
@@ -78,7 +78,7 @@ void PopcornGameplayPool::InitPopPool() {
   }
 }
 
-std::vector<std::string> PopcornGameplayPool::AddBundles() {
+std::vector<std::string> PopcornGameplayPool::SetPopsDictionary() {
   AssetBundlesManager::LoadAssetBundle(kPopSoundsBundle);
   std::vector<std::string> bundles{ClassicPopcorn::SkinBundle()};
   AssetBundlesManager::LoadAssetBundle(bundles.front());

@@ -28,7 +28,7 @@ class PopcornGameplayPool final : public Component {
  private:
   void Awake() override;
   // Fills the registry, and gives the bundles that it took pictures from.
-  std::vector<std::string> AddBundles();
+  std::vector<std::string> SetPopsDictionary();
   Routine Warm(std::vector<std::string> bundles);
 
   std::map<std::string, Template, std::less<>> _pops;

@@ -1,5 +1,8 @@
 #include "playfield/PopcornLevelLoader.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/game/GameManagerScript.h"
 #include "engine/base/Random.h"
 #include "playfield/PopcornGameplayPool.h"
@@ -13,13 +16,25 @@ namespace {
 
 constexpr int kLargestShuffleKey = 9999;
 
-Handle<PopcornBase> CreatePop(const Json& record, std::string_view levelType) {
+void AddClassicPops(PopsList& pops, int count) {
+  std::generate_n(std::back_inserter(pops), count, ClassicPopcorn::Create);
+}
+
+void AddShowcasePops(PopsList& pops, const std::string& code, int rarity, int count) {
+  const int world = GameManagerScript::Instance()._world;
+  std::generate_n(std::back_inserter(pops), count, [&] { return ShowcasePopcorn::Create(world, code, rarity); });
+}
+
+void AddBalloons(PopsList& pops, int count) {
+  std::generate_n(std::back_inserter(pops), count, [] { return PopcornGameplayPool::CreatePop(pop_code::kBalloon); });
+}
+
+void AddPopsToList(PopsList& pops, const Json& record, std::string_view levelType) {
   const int rarity = record["PopRarity"].Int();
-  if (rarity == rules::kClassicPopRarity) return ClassicPopcorn::Create();
-  if (rarity == rules::kBalloonPopRarity && levelType == rules::level_type::kBalloons) {
-    return PopcornGameplayPool::CreatePop(pop_code::kBalloon);
-  }
-  return ShowcasePopcorn::Create(GameManagerScript::Instance()._world, record["PopCode"].Text(), rarity);
+  const int count = record["PopValue"].Int();
+  if (rarity == rules::kClassicPopRarity) return AddClassicPops(pops, count);
+  if (rarity == rules::kBalloonPopRarity && levelType == rules::level_type::kBalloons) return AddBalloons(pops, count);
+  AddShowcasePops(pops, record["PopCode"].Text(), rarity, count);
 }
 
 PopsList RandomReorderPopcorn(const PopsList& pops) {
@@ -34,9 +49,7 @@ PopsList RandomReorderPopcorn(const PopsList& pops) {
 
 PopsList PopcornLevelLoader::GetPops(const Json& popsJson, std::string_view levelType) {
   PopsList pops;
-  for (const Json& record : popsJson.Items()) {
-    for (int count = record["PopValue"].Int(); count > 0; --count) pops.push_back(CreatePop(record, levelType));
-  }
+  for (const Json& record : popsJson.Items()) AddPopsToList(pops, record, levelType);
   return RandomReorderPopcorn(pops);
 }
 

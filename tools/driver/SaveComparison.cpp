@@ -1,4 +1,5 @@
 #include "core/save/GameSaveManager.h"
+#include "data/save/SaveKeys.h"
 #include "driver/Driver.h"
 
 namespace brisquel {
@@ -57,6 +58,9 @@ void Driver::RestartAndCompare() {
   Restart();
   std::string changes;
   for (const auto& [key, value] : TakeSnapshot()) {
+    // A level's start zeroes this count, and the import counts anew the boosts that wait for a replay. Their own keys
+    // are compared.
+    if (key == keys::kActiveBoostsTotal && before[key] == "0") continue;
     if (before[key] != value) Compare(key, AsJson(before[key]), AsJson(value), changes);
   }
   if (!changes.empty()) Fail("a restart changed the save:" + changes);

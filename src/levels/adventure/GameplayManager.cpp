@@ -1,5 +1,7 @@
 #include "levels/adventure/GameplayManager.h"
 
+#include <algorithm>
+
 #include "core/audio/MusicManager.h"
 #include "core/dialogue/DialoguesController.h"
 #include "core/game/GameManagerScript.h"
@@ -28,15 +30,14 @@ constexpr const char* kBoosts[] = {kGolivesBoost, kEssencesBoost, kXpBoost, kExt
 
 void GameplayManager::Awake() {
   GameplayManagerBase::Awake();
-  _tally.level = LevelStart::SelectedLevel();
+  _level = LevelStart::SelectedLevel();
   _triggers = Scenes::Child<GameplayTriggersManager>("GameplayTriggersManager");
 }
 
 void GameplayManager::InitLevel() {
   CheckBoosters();
   const std::string& levelType = GameManagerScript::Instance()._levelType;
-  _backgroundImage = WorldEffectBase::CreateBackground(_tally.level.world)->Get<Animator>();
-  CreateLevelEffect(levelType, MainCanvas());
+  SetBGEffect(levelType);
 
   PopsList pops = PopcornLevelLoader::GetPops(GameSaveManager::LoadJson(keys::kLevelPops), levelType);
   _levelActivePops = _levelPopsCount = static_cast<int>(pops.size());
@@ -45,20 +46,29 @@ void GameplayManager::InitLevel() {
   _triggers->InitManager(_shooter);
 }
 
+void GameplayManager::SetBGEffect(const std::string& levelType) {
+  _backgroundImage = WorldEffectBase::CreateBackground(_level.world)->Get<Animator>();
+  CreateLevelEffect(levelType, MainCanvas());
+}
+
 void GameplayManager::CheckBoosters() {
   for (const std::string_view boost : kBoosts) {
     const std::string key = keys::kActiveBoost(boost);
     if (!GameSaveManager::LoadFlag(key)) continue;
-    _tally.boosts.emplace_back(boost);
-    if (boost == kExtraLife) _hasExtraLife = true;
+    _playerBoosts.emplace_back(boost);
     if (rules::IsBoostConsumed(boost, LevelStart::WasCleared())) GameSaveManager::SaveKeyToFile(key, "");
   }
   GameSaveManager::SaveKeyToFileAndSync(keys::kActiveBoostsTotal, 0);
-  _hudPanel->SetBoosts(_tally.boosts);
+  _hudPanel->SetBoosts(_playerBoosts);
 }
 
-void GameplayManager::Introduce() {
-  const auto [world, difficulty, level] = _tally.level;
+void GameplayManager::SetBoostOff(const std::string& boostCode) {
+  std::erase(_playerBoosts, boostCode);
+  _hudPanel->RemoveActiveBoost(boostCode);
+}
+
+void GameplayManager::CheckLevelStory() {
+  const auto [world, difficulty, level] = _level;
   const std::string dialogueCode = fmt::format("level.{}.{}.{}.pre", world, level, difficulty);
   if (LevelStart::WasCleared() || GameSaveManager::LoadDialogue(dialogueCode).empty()) return StartGame();
 
@@ -68,7 +78,7 @@ void GameplayManager::Introduce() {
 }
 
 void GameplayManager::CheckTutorialPanel() {
-  std::vector<std::string> pages = GameplayTutorialPanelController::PagesOf(_tally.level);
+  std::vector<std::string> pages = GameplayTutorialPanelController::PagesOf(_level);
   if (pages.empty()) return StartGame();
   OpenPopup<GameplayTutorialPanelController>(GameplayTutorialPanelController::kBundle, "TutorialPanel")
       ->SetTutorialPanel(std::move(pages), Bind(this, [this] { StartGame(); }));
@@ -89,15 +99,15 @@ void GameplayManager::RemoveFromActivePops(int pops, bool isTriggerPop) {
 }
 
 void GameplayManager::AddShowcasePopped(const std::string& popCode) {
-  if (++_tally.showcasePops[popCode] > 1) return;
-  if (GameSaveManager::LoadJson(keys::kShowcasePops(_tally.level.world))[popCode]["popValue"].Int() > 0) return;
+  if (++_worldShowcasePopsOwned[popCode] > 1) return;
+  if (GameSaveManager::LoadJson(keys::kShowcasePops(_level.world))[popCode]["popValue"].Int() > 0) return;
   MusicManager::PlayVoiceEffect("NewPopUnlocked");
   ShowGameplayPopup("NewPopUnlockedPopup");
 }
 
 void GameplayManager::OnOutOfLives() {
-  if (!std::exchange(_hasExtraLife, false)) return SetLose();
-  _hudPanel->RemoveActiveBoost(kExtraLife);
+  if (std::ranges::count(_playerBoosts, kExtraLife) == 0) return SetLose();
+  SetBoostOff(kExtraLife);
   SetLives(1);
 }
 

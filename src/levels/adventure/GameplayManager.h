@@ -16,8 +16,8 @@ class GameplayManager final : public GameplayManagerBase {
   int GetActivePops() const { return _levelActivePops; }
   void AddToActivePops(int pops) override { _levelActivePops += pops; }
   void RemoveFromActivePops(int pops, bool isTriggerPop) override;
-  void AddEssencesGained(int value) override { _tally.essences += value; }
-  void AddGenericPopPopped(const std::string& popCode) override { ++_tally.genericPops[popCode]; }
+  void AddEssencesGained(int value) override { _essencesGained += value; }
+  void AddGenericPopPopped(const std::string& popCode) override { ++_genericPopsPopped[popCode]; }
   void AddShowcasePopped(const std::string& popCode) override;
 
   // The result panels' buttons. A continue's type is "AD", "C01" or "C25".
@@ -28,35 +28,48 @@ class GameplayManager final : public GameplayManagerBase {
   void BackToLevelSelection();
 
  private:
+  static constexpr char kLevelsScene[] = "WorldLevelsMenu";
+  static constexpr char kActsScene[] = "WorldActsMenu";
+
   void Awake() override;
   void InitLevel() override;
+  void SetBGEffect(const std::string& levelType);
   void CheckBoosters();
-  void Introduce() override;
+  void SetBoostOff(const std::string& boostCode);
+  void Introduce() override { CheckLevelStory(); }
+  void CheckLevelStory();
   void CheckTutorialPanel();
   void OnPlayStarted() override;
   void OnOutOfLives() override;
 
   void LevelFinished();
+  LevelResult Result() const;
   void SetWin(const LevelResult& result);
   Routine ShowWinGamePanel(WinSummary summary);
   void SetLose();
   Routine ShowLoseGamePanel();
   void ContinueGame(const std::string& continueType);
   void ReportLossThen(void (GameplayManager::*next)());
+  void CheckEnergyCallback();
+  void PlayAgainCallback() const { _endGamePanel->Hide(); }
   // Tells the player when there is none.
   bool HasEnergy() const;
 
   Handle<GameplayTriggersManager> _triggers;
   Handle<Node> _endGamePanel;
-  // The level, its boosts and the pops popped so far; the win fills in the rest.
-  LevelResult _tally;
+  rules::LevelId _level;
+  // The codes of those that are active.
+  std::vector<std::string> _playerBoosts;
+  int _essencesGained = 0;
+  // Pops popped in this play, by code.
+  std::map<std::string, int> _genericPopsPopped;
+  std::map<std::string, int> _worldShowcasePopsOwned;
   int _levelPopsCount = 0;
   // Pops still to be popped or lost.
   int _levelActivePops = 0;
-  bool _hasExtraLife = false;
   bool _canContinue = true;
   bool _lossSet = false;
-  bool _clearedAct = false;
+  std::string _nextActionScene = kLevelsScene;
 };
 
 }  // namespace brisquel

@@ -46,20 +46,27 @@ void PayForContinue(const std::string& continueType) {
 void GameplayManager::LevelFinished() {
   StopPlay(GameState::ClassicGameplayWin);
   _triggers->SetManagerActive(false);
-
-  LevelResult result = _tally;
-  result.stars = rules::GetLevelStars(_missedPops);
-  result.points = _scoring.GetPointsScore();
-  result.emblem = rules::GetLevelEmblem(result.points, _levelPopsCount);
-  result.bestStreak = _scoring.BestStreak();
-  result.medals = _scoring.MedalsGained();
+  const LevelResult result = Result();
   NetworkManager::ServerRequest(kResultPath, {result.GenerateResultJson()},
                                 Bind(this, &GameplayManager::SetWin, result));
 }
 
+LevelResult GameplayManager::Result() const {
+  return {.level = _level,
+          .stars = rules::GetLevelStars(_missedPops),
+          .points = _scoring.GetPointsScore(),
+          .emblem = rules::GetLevelEmblem(_scoring.GetPointsScore(), _levelPopsCount),
+          .bestStreak = _scoring.BestStreak(),
+          .essences = _essencesGained,
+          .showcasePops = _worldShowcasePopsOwned,
+          .genericPops = _genericPopsPopped,
+          .medals = _scoring.MedalsGained(),
+          .boosts = _playerBoosts};
+}
+
 void GameplayManager::SetWin(const LevelResult& result) {
   const WinSummary summary = SaveWin(result);
-  _clearedAct = summary.firstTimeClear && result.level.level % rules::kLevelsPerAct == 0;
+  if (summary.firstTimeClear && _level.level % rules::kLevelsPerAct == 0) _nextActionScene = kActsScene;
   ClearField();
   StartRoutine(ShowWinGamePanel(summary));
   PlayBittercrabLine("Win");
@@ -130,7 +137,8 @@ void GameplayManager::ReportLossThen(void (GameplayManager::*next)()) {
 
 void GameplayManager::BackToLevelSelection() {
   Time::SetScale(1);
-  GameManagerScript::LoadScene(_clearedAct ? "WorldActsMenu" : "WorldLevelsMenu");
+  _endGamePanel->Hide();
+  GameManagerScript::LoadScene(_nextActionScene);
 }
 
 bool GameplayManager::HasEnergy() const {
@@ -140,12 +148,13 @@ bool GameplayManager::HasEnergy() const {
 }
 
 void GameplayManager::PlayAgain() {
-  if (_clearedAct) return BackToLevelSelection();
+  if (_nextActionScene == kActsScene) return BackToLevelSelection();
   Time::SetScale(1);
-  if (!HasEnergy()) return;
-  LevelStart::SyncEnergy(Bind(this, [this] {
-    if (HasEnergy()) LevelStart::Request(_tally.level);
-  }));
+  if (HasEnergy()) LevelStart::SyncEnergy(Bind(this, &GameplayManager::CheckEnergyCallback));
+}
+
+void GameplayManager::CheckEnergyCallback() {
+  if (HasEnergy()) LevelStart::Request(_level, Bind(this, &GameplayManager::PlayAgainCallback));
 }
 
 }  // namespace brisquel

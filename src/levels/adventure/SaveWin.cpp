@@ -39,22 +39,26 @@ void UpdateGameplayStats(const LevelResult& result) {
   SaveMedals(result.medals);
 }
 
-void UpdateLevelRewards(const LevelResult& result, WinSummary& summary) {
-  const rules::WinRewards rewards = rules::GetWinRewards(
+rules::WinRewards RewardsOf(const LevelResult& result, bool firstClear) {
+  return rules::GetWinRewards(
       {.level = result.level,
-       .firstClear = summary.firstTimeClear,
+       .firstClear = firstClear,
        .essences = result.essences,
        .boosts = result.boosts,
        .difficultyFactor =
            GeneralInfo::Setting("BonusIncrement" + rules::DifficultyCode(result.level.difficulty)).Float(),
        .worldGolives = GeneralInfo::GetLevelGolivesReward(result.level.world),
        .bonusPercent = save::BonusPercent});
+}
 
+void UpdateLevelXp(int xp, WinSummary& summary) {
   summary.experienceBefore = {save::PlayerLevel(),
                               GameSaveManager::LoadValueFromFile(keys::kXpForNextLevel, rules::XpForNextLevel(1))};
-  summary.gainedXp = rewards.xp;
-  PlayerLevelController::AddPlayerXp(rewards.xp, false);
+  summary.gainedXp = xp;
+  PlayerLevelController::AddPlayerXp(xp, false);
+}
 
+void UpdateLevelRewards(const rules::WinRewards& rewards, WinSummary& summary) {
   if (summary.firstTimeClear) summary.rewards.push_back({rules::currency::kEmbers, rewards.embers});
   summary.rewards.push_back({rules::currency::kGolives, rewards.golives});
   summary.rewards.push_back({rules::currency::kEssences, rewards.essences});
@@ -98,7 +102,9 @@ WinSummary SaveWin(const LevelResult& result) {
                      .record = best.score,
                      .decorations = best.medals,
                      .firstTimeClear = firstClear};
-  UpdateLevelRewards(result, summary);
+  const rules::WinRewards rewards = RewardsOf(result, firstClear);
+  UpdateLevelXp(rewards.xp, summary);
+  UpdateLevelRewards(rewards, summary);
   UpdateLunchbox(summary);
   GameSaveManager::SyncFile();
   return summary;

@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
 
 namespace brisquel {
 
@@ -24,6 +23,12 @@ void SetSprite(const Handle<Node>& node, std::string_view sprite) {
 }  // namespace
 
 void GameplayHUDController::Awake() {
+  _timerText = Child<Text>("Timer/Label");
+  _popsScoreText = Child<Text>("PopsScore/Total");
+  _popsScoreIncrementText = Child<Text>("PopsScore/Increment");
+  _trophiesScoreText = Child<Text>("TrophiesScore/Total");
+  _trophiesScoreIncrementText = Child<Text>("TrophiesScore/Increment");
+  _livesPanel = Child("Lives");
   _streakBar = Child("Combo")->Add<StreakBar>();
 }
 
@@ -34,7 +39,7 @@ void GameplayHUDController::SetPlayerLives(int maxLives) {
 
 void GameplayHUDController::SetLives(int lives) {
   int index = 0;
-  for (const Handle<Node>& block : Child("Lives")->Children()) {
+  for (const Handle<Node>& block : _livesPanel->Children()) {
     const bool alive = index < lives;
     SetSprite(block, index >= _playerLives ? "LifeBlockedBlock" : alive ? "LifeActiveBlock" : "LifeInactiveBlock");
     if (alive != (index < _shownLives)) block->Get<Animator>()->Play("Changed");
@@ -43,12 +48,10 @@ void GameplayHUDController::SetLives(int lives) {
   _shownLives = lives;
 }
 
-void GameplayHUDController::AddToTotal(std::string_view counter, int& total, int value) {
-  total += value;
-  Child(counter)->Child<Text>("Total")->SetText(GameManagerScript::NumericFormat(total));
-  const Handle<Node> increment = Child(counter)->Child("Increment");
-  increment->Get<Text>()->SetText("+" + GameManagerScript::NumericFormat(value));
-  increment->Get<Animator>()->Play("PointsBufferAnim");
+void GameplayHUDController::ShowScore(Text& totalText, int total, Text& incrementText, int increment) {
+  totalText.SetText(GameManagerScript::NumericFormat(total));
+  incrementText.SetText("+" + GameManagerScript::NumericFormat(increment));
+  incrementText.Get<Animator>()->Play("PointsBufferAnim");
 }
 
 void GameplayHUDController::Update() {
@@ -57,8 +60,7 @@ void GameplayHUDController::Update() {
   if (_timeTimer < 1) return;
   _timeTimer = 0;
   ++_timePlayed;
-  Child<Text>("Timer/Label")
-      ->SetText(fmt::format("{:02}:{:02}", _timePlayed / kSecondsPerMinute, _timePlayed % kSecondsPerMinute));
+  _timerText->SetText(fmt::format("{:02}:{:02}", _timePlayed / kSecondsPerMinute, _timePlayed % kSecondsPerMinute));
 }
 
 Routine GameplayHUDController::PlayHUDAnim() {
@@ -70,15 +72,16 @@ Routine GameplayHUDController::PlayHUDAnim() {
   boostsBar->Show();
   co_await Seconds(kTimerEntrance);
 
+  if (!_boosts.empty()) SetSprite(boostsBar, "BoostsBar");
   Child("PopsScore")->Show();
   Child("TrophiesScore")->Show();
   co_await Seconds(kScoresEntrance);
 
   for (const std::string& code : _boosts) {
-    SetSprite(boostsBar, "BoostsBar");
     const Handle<Node> icon = AssetBundlesManager::Instantiate(kHudBundle, "BoostIcon", boostsBar);
     icon->SetName(code);
     SetSprite(icon, code + "BoostIcon");
+    _activeBoosts[code] = icon;
     co_await Seconds(kBoostEntrance);
   }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/render/text/Text.h"
 #include "levels/hud/StreakBar.h"
 
 namespace brisquel {
@@ -18,8 +19,10 @@ class GameplayHUDController final : public Component {
   void SetLives(int lives);
 
   // Each adds to the total that it shows.
-  void SetPopsScore(int value) { AddToTotal("PopsScore", _popsScore, value); }
-  void SetTrophiesScore(int value) { AddToTotal("TrophiesScore", _trophiesScore, value); }
+  void SetPopsScore(int value) { ShowScore(*_popsScoreText, _popsScore += value, *_popsScoreIncrementText, value); }
+  void SetTrophiesScore(int value) {
+    ShowScore(*_trophiesScoreText, _trophiesScore += value, *_trophiesScoreIncrementText, value);
+  }
 
   void AddPopsStreak() { _streakBar->AddPop(); }
   void ResetPopsStreak() { _streakBar->Reset(); }
@@ -27,7 +30,7 @@ class GameplayHUDController final : public Component {
 
   // The codes of the active boosts, whose icons come in with the intro.
   void SetBoosts(std::vector<std::string> boosts) { _boosts = std::move(boosts); }
-  void RemoveActiveBoost(const std::string& boostCode) { Child("BoostsBar")->Child(boostCode)->Hide(); }
+  void RemoveActiveBoost(const std::string& boostCode) { _activeBoosts.at(boostCode)->Hide(); }
 
   void StartHUDAnim() { StartRoutine(PlayHUDAnim()); }
 
@@ -35,8 +38,14 @@ class GameplayHUDController final : public Component {
   void Awake() override;
   void Update() override;
   Routine PlayHUDAnim();
-  void AddToTotal(std::string_view counter, int& total, int value);
+  static void ShowScore(Text& totalText, int total, Text& incrementText, int increment);
 
+  Handle<Text> _timerText;
+  Handle<Text> _popsScoreText;
+  Handle<Text> _popsScoreIncrementText;
+  Handle<Text> _trophiesScoreText;
+  Handle<Text> _trophiesScoreIncrementText;
+  Handle<Node> _livesPanel;
   Handle<StreakBar> _streakBar;
   bool _timerActive = false;
   float _timeTimer = 0;
@@ -46,6 +55,8 @@ class GameplayHUDController final : public Component {
   int _popsScore = 0;
   int _trophiesScore = 0;
   std::vector<std::string> _boosts;
+  // Their icons, by code.
+  std::map<std::string, Handle<Node>> _activeBoosts;
 };
 
 }  // namespace brisquel

@@ -1,15 +1,17 @@
 #include "levels/hud/GameplayTeamPowersPanelController.h"
 
 #include "data/save/Powers.h"
-#include "engine/animation/Animator.h"
 
 namespace brisquel {
 
 constexpr float kFirstFrameDelay = 0.33f;
 constexpr float kFrameEntrance = 0.683f;
 
-Handle<GameplayPowerButton> GameplayTeamPowersPanelController::GetPowerButton(int index) const {
-  return Child<GameplayPowerButton>(fmt::format("PowerButton{}", index));
+void GameplayTeamPowersPanelController::Awake() {
+  for (int index = 0; index < rules::kTeamSize; ++index) {
+    _powerFrames.push_back(Child<Animator>(fmt::format("PowerFrame{}", index)));
+    _powersButtons.push_back(Child<GameplayPowerButton>(fmt::format("PowerButton{}", index)));
+  }
 }
 
 void GameplayTeamPowersPanelController::SetTeamPowers() {
@@ -19,7 +21,7 @@ void GameplayTeamPowersPanelController::SetTeamPowers() {
     ++_activePowers;
   }
   for (int index = 0; index < rules::kTeamSize; ++index) {
-    Frame(index)->Hide();
+    _powerFrames[index]->Hide();
     // The row centres the slots that are left.
     ChildAt(index)->SetShown(index < _activePowers);
   }
@@ -28,8 +30,8 @@ void GameplayTeamPowersPanelController::SetTeamPowers() {
 Routine GameplayTeamPowersPanelController::FramesAnim() {
   co_await Seconds(kFirstFrameDelay);
   for (int index = 0; index < _activePowers; ++index) {
-    Frame(index)->Show();
-    Frame(index)->Get<Animator>()->Play("PowerFrameRotationAnim");
+    _powerFrames[index]->Show();
+    _powerFrames[index]->Play("PowerFrameRotationAnim");
     co_await Seconds(kFrameEntrance);
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <vector>
+
+#include "engine/animation/Animator.h"
 #include "playfield/powers/GameplayPowerButton.h"
 
 namespace brisquel {
@@ -12,12 +14,14 @@ class GameplayTeamPowersPanelController final : public Component {
   void StartFramesAnim() { StartRoutine(FramesAnim()); }
   void EnableTeamPowers();
   void DisableTeamPowers();
-  Handle<GameplayPowerButton> GetPowerButton(int index) const;
+  Handle<GameplayPowerButton> GetPowerButton(int index) const { return _powersButtons.at(index); }
 
  private:
+  void Awake() override;
   Routine FramesAnim();
-  Handle<Node> Frame(int index) const { return Child(fmt::format("PowerFrame{}", index)); }
 
+  std::vector<Handle<Animator>> _powerFrames;
+  std::vector<Handle<GameplayPowerButton>> _powersButtons;
   int _activePowers = 0;
 };
 

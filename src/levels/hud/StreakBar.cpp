@@ -20,30 +20,37 @@ void ShowWithSprite(const Handle<Node>& node, const std::string& sprite) {
 
 }  // namespace
 
+void StreakBar::Awake() {
+  _comboMultiplierEffect = Child("MultiplierEffect");
+  _comboMultiplierImage = Child("Multiplier");
+  _comboMultiplierArrow = Child("MultiplierArrow");
+  _comboStreakPanel = Child("StreakBar");
+}
+
 void StreakBar::AddPop() {
   if (_popsStreak == kSteps * kStages) return;
   const int stage = _popsStreak / kSteps + 1;
   const int step = _popsStreak % kSteps + 1;
   ++_popsStreak;
 
-  const Handle<Node> light = Child("StreakBar")->ChildAt(step - 1);
+  const Handle<Node> light = _comboStreakPanel->ChildAt(step - 1);
   ShowWithSprite(light, fmt::format("ScoreFill_{}_{}", stage, step));
   light->Get<Animator>()->Restart();
   if (step == kSteps) RaiseMultiplier(stage);
 }
 
 void StreakBar::RaiseMultiplier(int step) {
-  Child("Multiplier")->Show();
-  Child<Animator>("Multiplier")->Play(fmt::format("ComboMultiplierAnim{}", step));
-  ShowWithSprite(Child("MultiplierArrow"), fmt::format("MultiplierArrow{}", step));
-  ShowWithSprite(Child("MultiplierEffect"), fmt::format("MultiplierUpBG{}", step));
-  After(kMultiplierEffectSeconds, [this] { Child("MultiplierEffect")->Hide(); });
+  _comboMultiplierImage->Show();
+  _comboMultiplierImage->Get<Animator>()->Play(fmt::format("ComboMultiplierAnim{}", step));
+  ShowWithSprite(_comboMultiplierArrow, fmt::format("MultiplierArrow{}", step));
+  ShowWithSprite(_comboMultiplierEffect, fmt::format("MultiplierUpBG{}", step));
+  After(kMultiplierEffectSeconds, [this] { _comboMultiplierEffect->Hide(); });
 }
 
 void StreakBar::Reset() {
   _popsStreak = 0;
-  for (const char* part : {"Multiplier", "MultiplierArrow", "MultiplierEffect"}) Child(part)->Hide();
-  for (const Handle<Node>& light : Child("StreakBar")->Children()) light->Hide();
+  for (const auto& part : {_comboMultiplierImage, _comboMultiplierArrow, _comboMultiplierEffect}) part->Hide();
+  for (const Handle<Node>& light : _comboStreakPanel->Children()) light->Hide();
 }
 
 }  // namespace brisquel

@@ -11,8 +11,13 @@ class StreakBar final : public Component {
   void Reset();
 
  private:
+  void Awake() override;
   void RaiseMultiplier(int step);
 
+  Handle<Node> _comboMultiplierEffect;
+  Handle<Node> _comboMultiplierImage;
+  Handle<Node> _comboMultiplierArrow;
+  Handle<Node> _comboStreakPanel;
   int _popsStreak = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/alerts/ConfirmAlert.h"
+#include "engine/scene/Component.h"
 
 namespace brisquel {
 
@@ -13,18 +13,22 @@ class ChangeLunchboxController final : public Component {
   static void Centre(const Handle<Node>& lunchbox) { lunchbox->SetPosition({0, lunchbox->Position().y}); }
 
   void SetLunchboxCode(std::string lunchboxCode);
+  // Once the server has agreed.
+  void ChangeLunchbox(int slot);
 
  private:
+  void SetPanel();
   void LoadAdventureLunchboxes();
-  void ShowScrolls() const;
+  void LoadScrolls();
   void ShowChangeLunchboxPanel();
-  void ShowChangeAlert(int slot);
-  void ConfirmChange(int slot);
-  void ChangeLunchbox(int slot);
-  Routine PlaySwap(Handle<Node> button);
+  void ClosePanel() const { _changeLunchboxesPanel->Hide(); }
+  Routine PlaySwap(int slot);
 
+  Handle<Node> _changeLunchboxesPanel;
+  Handle<Node> _lunchboxesPanel;
+  Handle<Node> _lunchboxesContainer;
   std::string _lunchboxCode;
-  Handle<ConfirmAlert> _changeAlert;
+  int _playerScrolls = 0;
 };
 
 }  // namespace brisquel

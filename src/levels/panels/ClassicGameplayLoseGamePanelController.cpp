@@ -7,8 +7,6 @@
 #include "engine/scene/Bind.h"
 #include "engine/ui/Button.h"
 #include "rules/Counters.h"
-#include "rules/Currencies.h"
-#include "rules/LevelRewards.h"
 
 namespace brisquel {
 
@@ -22,9 +20,8 @@ constexpr float kSpentOffersAlpha = 0.45f;
 
 void Panel::Awake() {
   Child<Button>("ContinueAd")->OnClick(this, &Panel::ContinueWithAd);
-  Child<Button>("ContinueEmbers")->OnClick(this, &Panel::ContinueWithCurrency, rules::currency::kEmbers, "Embers");
-  Child<Button>("ContinueCoin")
-      ->OnClick(this, &Panel::ContinueWithCurrency, rules::currency::kContinueCoin, "Miracolous Coin");
+  Child<Button>("ContinueEmbers")->OnClick(this, &Panel::ContinueWithEmbers);
+  Child<Button>("ContinueCoin")->OnClick(this, &Panel::ContinueWithItem);
 }
 
 void Panel::SetContinue(bool canContinue) {
@@ -33,20 +30,32 @@ void Panel::SetContinue(bool canContinue) {
 }
 
 void Panel::ContinueWithAd() {
-  const auto showAdIfAvailable = [this] {
-    GameManagerScript::ShowRewardedAD(Bind(this, &Panel::Continue, rules::kAdContinue), "gameplay_continue");
-  };
-  Offer({.message = "Do you want to watch a short video to continue ?", .onConfirm = Bind(this, showAdIfAvailable)},
+  Offer({.message = "Do you want to watch a short video to continue ?",
+         .onConfirm = Bind(this, &Panel::ShowAdIfAvailable)},
         save::DailyUsesLeft(rules::daily::kContinueAd) > 0 ? "" : "No continue with ADs left today");
 }
 
-void Panel::ContinueWithCurrency(const std::string& currency, const std::string& nameInQuestion) {
+void Panel::ShowAdIfAvailable() {
+  GameManagerScript::ShowRewardedAD(Bind(this, &Panel::ConfirmAdContinue), "gameplay_continue");
+}
+
+void Panel::ContinueWithEmbers() {
+  OfferAtAPrice(
+      {.message = "Do you want to use Embers to continue ?", .onConfirm = Bind(this, &Panel::ConfirmEmbersContinue)},
+      rules::currency::kEmbers);
+}
+
+void Panel::ContinueWithItem() {
+  OfferAtAPrice({.message = "Do you want to use Miracolous Coin to continue ?",
+                 .onConfirm = Bind(this, &Panel::ConfirmItemContinue)},
+                rules::currency::kContinueCoin);
+}
+
+void Panel::OfferAtAPrice(ConfirmAlert::Question question, const char* currency) {
   const int price = rules::ContinuePrice(currency);
   const int owned = save::Balance(currency);
-  Offer({.message = "Do you want to use " + nameInQuestion + " to continue ?",
-         .onConfirm = Bind(this, &Panel::Continue, currency),
-         .cost = {{fmt::format("{}/{}", price, GameManagerScript::NumericFormat(owned)), currency}}},
-        owned >= price ? "" : "Not enough " + GeneralInfo::GetCurrencyName(currency));
+  question.cost = {fmt::format("{}/{}", price, GameManagerScript::NumericFormat(owned)), currency};
+  Offer(std::move(question), owned >= price ? "" : "Not enough " + GeneralInfo::GetCurrencyName(currency));
 }
 
 void Panel::Offer(ConfirmAlert::Question question, const std::string& refusal) {

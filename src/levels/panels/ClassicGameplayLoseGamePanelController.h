@@ -4,6 +4,8 @@
 
 #include "core/alerts/ConfirmAlert.h"
 #include "engine/scene/Event.h"
+#include "rules/Currencies.h"
+#include "rules/LevelRewards.h"
 
 namespace brisquel {
 
@@ -17,10 +19,15 @@ class ClassicGameplayLoseGamePanelController final : public Component {
  private:
   void Awake() override;
   void ContinueWithAd();
-  void ContinueWithCurrency(const std::string& currency, const std::string& nameInQuestion);
+  void ContinueWithEmbers();
+  void ContinueWithItem();
+  void OfferAtAPrice(ConfirmAlert::Question question, const char* currency);
   // The refusal is empty when the player has what the offer takes.
   void Offer(ConfirmAlert::Question question, const std::string& refusal);
-  void Continue(const std::string& continueType) { _continued.Fire(continueType); }
+  void ShowAdIfAvailable();
+  void ConfirmAdContinue() { _continued.Fire(rules::kAdContinue); }
+  void ConfirmEmbersContinue() { _continued.Fire(rules::currency::kEmbers); }
+  void ConfirmItemContinue() { _continued.Fire(rules::currency::kContinueCoin); }
 
   bool _canContinue = false;
   Event<std::string> _continued;

@@ -4,12 +4,9 @@
 #include "core/audio/MusicManager.h"
 #include "core/game/GameManagerScript.h"
 #include "core/rewards/RewardArt.h"
-#include "core/widgets/CustomButton.h"
 #include "data/GeneralInfo.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
-#include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
 #include "engine/storage/Preferences.h"
 #include "levels/panels/ChangeLunchboxController.h"
 
@@ -32,16 +29,26 @@ constexpr float kFirstClearMarkSeconds = 0.27f;
 
 }  // namespace
 
+void Panel::Awake() {
+  _starsPanel = Child("Stars");
+  _decorationsPanel = Child("Medals");
+  _scorePanel = Child("Score");
+  _scoreText = Child<Text>("ScoreText");
+  _recordText = Child<Text>("RecordText");
+  _xpBar = Child("XpBar")->Add<GameplayWinGamePanelXpAnim>();
+  _rewardsPanel = Child("Rewards");
+  _lunchboxImage = Child<Image>("Lunchbox");
+  _buttonsPanel = Child("Buttons");
+  _accelerateAnimationButton = Child<CustomButton>("SpeedUp");
+  _accelerateAnimationButton->OnPointerDown().Add(this, &Panel::AnimateAtTripleSpeed);
+  _accelerateAnimationButton->OnPointerUp().Add(this, &Panel::AnimateAtNormalSpeed);
+}
+
 void Panel::InitPanel(WinSummary summary) {
   _summary = std::move(summary);
-  Child<Image>("Lunchbox")->SetSprite(CurrencyIcon(_summary.lunchboxCode));
-  Child<Text>("LunchboxName")->SetText(GeneralInfo::GetCurrencyName(_summary.lunchboxCode));
-  _xpBar = Child("XpBar")->Add<GameplayWinGamePanelXpAnim>();
+  _lunchboxImage->SetSprite(CurrencyIcon(_summary.lunchboxCode));
+  _lunchboxImage->Child<Text>("LunchboxName")->SetText(GeneralInfo::GetCurrencyName(_summary.lunchboxCode));
   _xpBar->InitBar(_summary.experienceBefore, _summary.gainedXp);
-
-  const auto speedUp = Child<CustomButton>("SpeedUp");
-  speedUp->OnPointerDown().Add(this, [] { Time::SetScale(kHeldSpeed); });
-  speedUp->OnPointerUp().Add(this, [] { Time::SetScale(1); });
   StartRoutine(TellWin());
 }
 
@@ -50,43 +57,39 @@ Routine Panel::TellWin() {
   co_await ShowStars();
   co_await ShowScore();
   co_await ShowMedals();
-  co_await _xpBar->Fill();
+  co_await _xpBar->StartAnim();
   co_await ShowRewards();
   ShowLunchbox();
-  Child("SpeedUp")->Hide();
-  Time::SetScale(1);
-  Child("Buttons")->Show();
+  ShowButtonsPanel();
 }
 
 Routine Panel::ShowStars() {
   for (int star = 0; star < _summary.stars; ++star) {
-    Child(fmt::format("StarEffect{}", star))->Show();
+    _starsPanel->Child(fmt::format("StarEffect{}", star))->Show();
     co_await Seconds(kLanding);
-    Child(fmt::format("Star{}", star))->Show();
+    _starsPanel->Child(fmt::format("Star{}", star))->Show();
   }
   co_await Seconds(kPause);
 }
 
 Routine Panel::ShowScore() {
-  const auto score = Child<Text>("ScoreText");
-  const auto record = Child<Text>("RecordText");
-  score->Show();
-  record->Show();
-  Child("NewRecord")->SetShown(Preferences::GetInt(kNewRecordPreference) != 0);
+  _scoreText->Show();
+  _recordText->Show();
+  _scorePanel->Child("NewRecord")->SetShown(Preferences::GetInt(kNewRecordPreference) != 0);
   Preferences::Delete(kNewRecordPreference);
 
   for (float share = 0; share < 1; share += Time::Delta() / kCountSeconds) {
-    score->SetText(std::to_string(static_cast<int>(share * _summary.score)));
-    record->SetText(std::to_string(static_cast<int>(share * _summary.record)));
+    _scoreText->SetText(std::to_string(static_cast<int>(share * _summary.score)));
+    _recordText->SetText(std::to_string(static_cast<int>(share * _summary.record)));
     co_await NextFrame();
   }
-  score->SetText(GameManagerScript::NumericFormat(_summary.score));
-  record->SetText(GameManagerScript::NumericFormat(_summary.record));
+  _scoreText->SetText(GameManagerScript::NumericFormat(_summary.score));
+  _recordText->SetText(GameManagerScript::NumericFormat(_summary.record));
 }
 
 Routine Panel::ShowMedals() {
   for (int index = 0; index < _summary.decorations; ++index) {
-    const Handle<Node> panel = Child("Medals")->ChildAt(index);
+    const Handle<Node> panel = _decorationsPanel->ChildAt(index);
     panel->Child<Animator>("Effect")->SetEnabled(true);
     co_await Seconds(kLanding);
     panel->Get<Image>()->SetSprite(AssetBundlesManager::GetSprite(kWinPanelBundle, "UnlockedMedalPanel"));
@@ -97,7 +100,7 @@ Routine Panel::ShowMedals() {
 
 Routine Panel::ShowRewards() {
   co_await Seconds(kPause);
-  const Handle<Node> tiles = Child("Tiles");
+  const Handle<Node> tiles = _rewardsPanel->Child("Tiles");
   for (const rules::Reward& reward : _summary.rewards) {
     const Handle<Node> tile = AssetBundlesManager::Instantiate(kWinPanelBundle, "WinGameReward", tiles);
     tile->Child<Image>("Icon")->SetSprite(CurrencyIcon(reward.code));
@@ -107,16 +110,31 @@ Routine Panel::ShowRewards() {
     tile->Child("Card")->Show();
 
     if (!_summary.firstTimeClear || tiles->ChildCount() != kFirstClearTiles) continue;
-    Child("FirstClear")->Show();
+    _rewardsPanel->Child("FirstClear")->Show();
     co_await Seconds(kFirstClearMarkSeconds);
   }
 }
 
-void Panel::ShowLunchbox() {
-  Child("LunchboxSlot")->Show();
-  if (!_summary.lunchboxReplaceable) return ChangeLunchboxController::Centre(Child("Lunchbox"));
-  Child("SwapOffer")->Show();
-  Child("SwapOffer")->Add<ChangeLunchboxController>()->SetLunchboxCode(_summary.lunchboxCode);
+void Panel::ShowLunchbox() const {
+  _rewardsPanel->Child("LunchboxSlot")->Show();
+  if (!_summary.lunchboxReplaceable) return ChangeLunchboxController::Centre(_lunchboxImage->GetNode());
+  const Handle<Node> offer = _rewardsPanel->Child("SwapOffer");
+  offer->Show();
+  offer->Add<ChangeLunchboxController>()->SetLunchboxCode(_summary.lunchboxCode);
+}
+
+void Panel::ShowButtonsPanel() const {
+  _accelerateAnimationButton->Hide();
+  AnimateAtNormalSpeed();
+  _buttonsPanel->Show();
+}
+
+void Panel::AnimateAtTripleSpeed() const {
+  Time::SetScale(kHeldSpeed);
+}
+
+void Panel::AnimateAtNormalSpeed() const {
+  Time::SetScale(1);
 }
 
 }  // namespace brisquel

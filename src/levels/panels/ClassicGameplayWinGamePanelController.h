@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/widgets/CustomButton.h"
 #include "levels/panels/GameplayWinGamePanelXpAnim.h"
 #include "levels/panels/WinSummary.h"
 
@@ -14,15 +14,28 @@ class ClassicGameplayWinGamePanelController final : public Component {
   void InitPanel(WinSummary summary);
 
  private:
+  void Awake() override;
   Routine TellWin();
   Routine ShowStars();
   Routine ShowScore();
   Routine ShowMedals();
   Routine ShowRewards();
-  void ShowLunchbox();
+  void ShowLunchbox() const;
+  void ShowButtonsPanel() const;
+  void AnimateAtTripleSpeed() const;
+  void AnimateAtNormalSpeed() const;
 
   WinSummary _summary;
+  Handle<Node> _starsPanel;
+  Handle<Node> _decorationsPanel;
+  Handle<Node> _scorePanel;
+  Handle<Text> _scoreText;
+  Handle<Text> _recordText;
   Handle<GameplayWinGamePanelXpAnim> _xpBar;
+  Handle<Node> _rewardsPanel;
+  Handle<Image> _lunchboxImage;
+  Handle<Node> _buttonsPanel;
+  Handle<CustomButton> _accelerateAnimationButton;
 };
 
 }  // namespace brisquel

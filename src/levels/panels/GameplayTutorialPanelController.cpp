@@ -5,8 +5,6 @@
 
 #include "core/assets/AssetBundlesManager.h"
 #include "core/save/GameSaveManager.h"
-#include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 
 namespace brisquel {
@@ -23,27 +21,39 @@ std::vector<std::string> GameplayTutorialPanelController::PagesOf(rules::LevelId
 }
 
 void GameplayTutorialPanelController::Awake() {
-  Child<Button>("PreviousPage")->OnClick(this, &GameplayTutorialPanelController::TurnPage, -1);
-  Child<Button>("NextPage")->OnClick(this, &GameplayTutorialPanelController::TurnPage, 1);
+  _manifestImage = Child<Image>("Picture");
+  _titleText = Child<Text>("Title");
+  _descriptionText = Child<Text>("Description");
+  Child<Button>("PreviousPage")->OnClick(this, &GameplayTutorialPanelController::PrevManifest);
+  Child<Button>("NextPage")->OnClick(this, &GameplayTutorialPanelController::NextManifest);
   Child<Button>("ClosePages")->OnClick(this, &GameplayTutorialPanelController::ClosePanel);
 }
 
 void GameplayTutorialPanelController::SetTutorialPanel(std::vector<std::string> manifests,
                                                        std::function<void()> callback) {
   _manifestsCodes = std::move(manifests);
+  _manifestsCount = static_cast<int>(_manifestsCodes.size());
   _callback = std::move(callback);
-  for (const char* part : {"PageStack", "PreviousPage", "NextPage"}) Child(part)->SetShown(_manifestsCodes.size() > 1);
-  TurnPage(0);
+  for (const char* part : {"PageStack", "PreviousPage", "NextPage"}) Child(part)->SetShown(_manifestsCount > 1);
+  LoadCurrentManifest();
 }
 
-void GameplayTutorialPanelController::TurnPage(int pages) {
-  const int last = static_cast<int>(_manifestsCodes.size()) - 1;
-  _currentManifest = std::clamp(_currentManifest + pages, 0, last);
+void GameplayTutorialPanelController::PrevManifest() {
+  _currentManifest = std::max(_currentManifest - 1, 0);
+  LoadCurrentManifest();
+}
+
+void GameplayTutorialPanelController::NextManifest() {
+  _currentManifest = std::min(_currentManifest + 1, _manifestsCount - 1);
+  LoadCurrentManifest();
+}
+
+void GameplayTutorialPanelController::LoadCurrentManifest() const {
   const std::string& code = _manifestsCodes[_currentManifest];
-  Child<Image>("Picture")->SetSprite(AssetBundlesManager::GetSprite(kBundle, code));
-  Child<Text>("Title")->SetRichText(GameSaveManager::LoadLocalizedString("tutorial.gameplay.title." + code));
-  Child<Text>("Description")->SetRichText(GameSaveManager::LoadLocalizedString("tutorial.gameplay.descr." + code));
-  if (_currentManifest == last) Child("ClosePages")->Show();
+  _manifestImage->SetSprite(AssetBundlesManager::GetSprite(kBundle, code));
+  _titleText->SetRichText(GameSaveManager::LoadLocalizedString("tutorial.gameplay.title." + code));
+  _descriptionText->SetRichText(GameSaveManager::LoadLocalizedString("tutorial.gameplay.descr." + code));
+  if (_currentManifest == _manifestsCount - 1) Child("ClosePages")->Show();
 }
 
 void GameplayTutorialPanelController::ClosePanel() {

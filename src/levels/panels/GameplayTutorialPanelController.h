@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
 #include "rules/LevelId.h"
 
 namespace brisquel {
@@ -22,10 +23,16 @@ class GameplayTutorialPanelController final : public Component {
 
  private:
   void Awake() override;
-  void TurnPage(int pages);
+  void PrevManifest();
+  void NextManifest();
+  void LoadCurrentManifest() const;
   void ClosePanel();
 
+  Handle<Image> _manifestImage;
+  Handle<Text> _titleText;
+  Handle<Text> _descriptionText;
   std::vector<std::string> _manifestsCodes;
+  int _manifestsCount = 0;
   int _currentManifest = 0;
   std::function<void()> _callback;
 };

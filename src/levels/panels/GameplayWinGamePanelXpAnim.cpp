@@ -4,68 +4,72 @@
 
 #include "core/audio/MusicManager.h"
 #include "engine/base/Time.h"
-#include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
-#include "engine/ui/Button.h"
 
 namespace brisquel {
 
-constexpr float kFillSeconds = 0.8f;
+constexpr float kFillingTimeout = 0.8f;
 constexpr float kFullBarPause = 1;
 // Before the level-up panel takes a tap.
 constexpr float kLevelUpPause = 1;
 
+void GameplayWinGamePanelXpAnim::Awake() {
+  _barFilling = Child<Image>("Fill");
+  _barValueText = Child<Text>("Label");
+  _playerLevelText = Child<Text>("PlayerLevel");
+  _totalXpGainedText = Child<Text>("Gained");
+  _levelUPPanel = Child<Button>("LevelUpPanel");
+  _levelUPPanel->OnClick(this, &GameplayWinGamePanelXpAnim::CloseLevelUpPanel);
+}
+
 void GameplayWinGamePanelXpAnim::InitBar(rules::Experience before, int xpGained) {
   _playerLevel = before.level;
-  _xp = rules::XpForNextLevel(_playerLevel) - before.xpMissing;
   _remainingGainedXp = xpGained;
-  Child<Text>("PlayerLevel")->SetText(std::to_string(_playerLevel));
-  Child<Text>("Gained")->SetText(fmt::format("+ {} XP", xpGained));
-  Draw(_xp);
+  _playerLevelText->SetText(std::to_string(_playerLevel));
+  _totalXpGainedText->SetText(fmt::format("+ {} XP", xpGained));
+  PrepareFill(rules::XpForNextLevel(_playerLevel) - before.xpMissing);
+}
+
+void GameplayWinGamePanelXpAnim::PrepareFill(int initialXp) {
+  _xpForNextLevel = rules::XpForNextLevel(_playerLevel);
+  _initialXp = initialXp;
+  _finalXp = std::min(_initialXp + _remainingGainedXp, _xpForNextLevel);
+  _remainingGainedXp -= _finalXp - _initialXp;
+  Draw(_initialXp);
+}
+
+Routine GameplayWinGamePanelXpAnim::StartAnim() {
+  _totalXpGainedText->Show();
+  co_await Fill();
+  while (_finalXp == _xpForNextLevel) {
+    _levelUp = true;
+    _playerLevelText->SetText(std::to_string(++_playerLevel));
+    if (_remainingGainedXp > 0) co_await Seconds(kFullBarPause);
+    InitBarAfterLevelUP();
+    if (_finalXp > 0) co_await Fill();
+  }
+  if (_levelUp) co_await ShowLevelUp();
 }
 
 Routine GameplayWinGamePanelXpAnim::Fill() {
-  Child("Gained")->Show();
-  const int initialLevel = _playerLevel;
-  while (_remainingGainedXp > 0) {
-    const int needed = rules::XpForNextLevel(_playerLevel);
-    const int gain = std::min(_remainingGainedXp, needed - _xp);
-    _remainingGainedXp -= gain;
-    co_await FillTo(_xp + gain);
-    if (_xp < needed) break;
-
-    Child<Text>("PlayerLevel")->SetText(std::to_string(++_playerLevel));
-    if (_remainingGainedXp > 0) co_await Seconds(kFullBarPause);
-    _xp = 0;
-    Draw(0);
-  }
-  if (_playerLevel > initialLevel) co_await ShowLevelUp();
-}
-
-Routine GameplayWinGamePanelXpAnim::FillTo(int finalXp) {
-  for (float share = 0; share < 1; share += Time::Delta() / kFillSeconds) {
-    Draw(Lerp<float>(_xp, finalXp, share));
+  for (float share = 0; share < 1; share += Time::Delta() / kFillingTimeout) {
+    Draw(Lerp<float>(_initialXp, _finalXp, share));
     co_await NextFrame();
   }
-  _xp = finalXp;
-  Draw(_xp);
+  Draw(_finalXp);
 }
 
 void GameplayWinGamePanelXpAnim::Draw(float xp) const {
-  const int needed = rules::XpForNextLevel(_playerLevel);
-  Child<Image>("Fill")->SetFillAmount(xp / needed);
-  Child<Text>("Label")->SetText(fmt::format("{}/{}", static_cast<int>(xp), needed));
+  _barFilling->SetFillAmount(xp / _xpForNextLevel);
+  _barValueText->SetText(fmt::format("{}/{}", static_cast<int>(xp), _xpForNextLevel));
 }
 
 Routine GameplayWinGamePanelXpAnim::ShowLevelUp() {
-  const auto panel = Child<Button>("LevelUpPanel");
   MusicManager::PlayEffect("LevelUpSFX");
-  panel->Child<Text>("NewLevel")->SetText(std::to_string(_playerLevel));
-  panel->Show();
+  _levelUPPanel->Child<Text>("NewLevel")->SetText(std::to_string(_playerLevel));
+  _levelUPPanel->Show();
   co_await Seconds(kLevelUpPause);
-  panel->SetInteractable(true);
-  panel->OnClick(panel.Get(), &Button::Hide);
-  co_await Until([&] { return !panel->GetNode()->IsShown(); });
+  _levelUPPanel->SetInteractable(true);
+  co_await Until([this] { return !_levelUPPanel->GetNode()->IsShown(); });
 }
 
 }  // namespace brisquel

@@ -39,8 +39,8 @@ int GameplayTriggersManager::GetTriggerDifficulty() {
   return game._act + static_cast<int>(game._difficulty) - (easier ? 1 : 0);
 }
 
-std::optional<TriggerEvent> GameplayTriggersManager::RollEvent() const {
-  return RollTriggerEvent(_triggerEvents, kClassRates.at(GetTriggerDifficulty() - 1));
+std::optional<TriggerEvent> GameplayTriggersManager::GetTriggerParameters(int triggerDifficulty) const {
+  return RollTriggerEvent(_triggerEvents, kClassRates.at(triggerDifficulty - 1));
 }
 
 }  // namespace brisquel

@@ -8,9 +8,10 @@ namespace brisquel {
 class GameplayTriggersManager final : public TriggersManagerBase {
  private:
   void Awake() override;
-  std::optional<TriggerEvent> RollEvent() const override;
+  std::optional<TriggerEvent> RollEvent() const override { return GetTriggerParameters(GetTriggerDifficulty()); }
   // From 1 to 5.
   static int GetTriggerDifficulty();
+  std::optional<TriggerEvent> GetTriggerParameters(int triggerDifficulty) const;
 
   TriggerClasses _triggerEvents;
 };

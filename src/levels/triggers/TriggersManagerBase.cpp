@@ -21,18 +21,26 @@ void TriggersManagerBase::UpdateRoll() {
   _triggerTimer += Time::Delta();
   if (_triggerTimer <= _triggerTimeout) return;
   _triggerTimer = 0;
-  if (Random::Int(1, 100) >= _triggerRate) return;
+  if (!IsTriggered()) return;
   if (const std::optional<TriggerEvent> event = RollEvent()) StartEvent(*event);
+}
+
+bool TriggersManagerBase::IsTriggered() const {
+  return Random::Int(1, 100) < _triggerRate;
+}
+
+void TriggersManagerBase::ShowEventPopup(int eventDifficulty) {
+  PlayfieldController::Current().ShowGameplayPopup(fmt::format("WavePopup{}", eventDifficulty));
 }
 
 void TriggersManagerBase::StartEvent(const TriggerEvent& event) {
   _triggerPopsToShoot.assign(event.launches.begin(), event.launches.end());
   _triggerPopsTimeout = kFirstLaunchDelay;
+  ShowEventPopup(event.eventDifficulty);
 
-  PlayfieldController& controller = PlayfieldController::Current();
-  controller.ShowGameplayPopup(fmt::format("WavePopup{}", event.eventDifficulty));
   // Only a counted pop can end trigger mode.
   if (event.countedPops == 0) return;
+  PlayfieldController& controller = PlayfieldController::Current();
   controller.SetTriggerMode(true);
   controller.AddToActivePops(event.countedPops);
   controller.AddTriggerPops(event.countedPops);

@@ -26,6 +26,8 @@ class TriggersManagerBase : public Component {
  private:
   void Update() final;
   void UpdateRoll();
+  bool IsTriggered() const;
+  static void ShowEventPopup(int eventDifficulty);
   void UpdateLaunches();
 
   Handle<PopcornShooterBase> _shooter;

@@ -41,23 +41,24 @@ void ArmoredPop::BounceOffSides(Body& body) {
 void ArmoredPop::CustomInit() {
   _armoredPop = Child("Body");
   _popAnimator = _armoredPop->Get<Animator>();
-  if (PlatesLeft() == kPanzerPlates) _yJump = Random::Float(kLowestJump, 0);
+  _isPanzer = PlatesLeft() == kPanzerPlates;
+  if (_isPanzer) _yJump = Random::Float(kLowestJump, 0);
   VaryExplosionSound("");
   pop_motion::MirrorAtRandom(*_armoredPop);
 }
 
 void ArmoredPop::UpdateBehaviour() {
-  if (!_yJump) pop_motion::Spin(*_armoredPop);
+  if (!HasYetToJump()) pop_motion::Spin(*_armoredPop);
   ArmoredPopBase::UpdateBehaviour();
   if (_popped) return;
   BounceOffSides(*_popRigidbody);
-  if (_yJump && _popRigidbody->Velocity().y < 0 && Position().y <= *_yJump) {
+  if (HasYetToJump() && _popRigidbody->Velocity().y < 0 && Position().y <= _yJump) {
     Jump(kJumpForce * Vec2{Position().x > 0 ? -1 : 1, 1});
   }
 }
 
 void ArmoredPop::Jump(Vec2 force) {
-  _yJump.reset();
+  _jumped = true;
   _popRigidbody->AddForce(force);
   AssetBundlesManager::Instantiate(kArmoredPopsBundle, "JumpEffect", {}, Position() + kJumpEffectOffset);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "playfield/pops/ArmoredPopBase.h"
 
 namespace brisquel {
@@ -22,10 +20,13 @@ class ArmoredPop final : public ArmoredPopBase {
   void Survived() override;
   void PopHit() override;
   void Jump(Vec2 force);
+  bool HasYetToJump() const { return _isPanzer && !_jumped; }
 
   Handle<Node> _armoredPop;
-  // Of a panzer that has neither jumped nor been hit.
-  std::optional<float> _yJump;
+  bool _isPanzer = false;
+  // A hit takes the place of a panzer's own jump.
+  bool _jumped = false;
+  float _yJump = 0;
 };
 
 }  // namespace brisquel

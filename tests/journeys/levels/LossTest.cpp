@@ -68,8 +68,9 @@ class LossWithoutEnergy : public testing::Test {
 TEST_F(LossWithoutEnergy, IsReportedOnceOnTheWayBack) {
   _game.Tap("Retry");
   _game.Tap("Back");
-  EXPECT_TRUE(_game.IsShown("LoadingScreen"));
+  _game.WaitFor("WorldLevelsMenu");
   EXPECT_EQ(_lossesReported, 1);
+  _game.RestartAndCompare();
 }
 
 TEST_F(LossWithoutEnergy, MayStillBeContinued) {

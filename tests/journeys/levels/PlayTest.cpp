@@ -1,5 +1,6 @@
 #include "LevelJourney.h"
 #include "core/save/GameSaveManager.h"
+#include "engine/base/Random.h"
 
 namespace brisquel {
 namespace {
@@ -92,6 +93,20 @@ TEST(TriggerEvents, EveryRecipeCountsItsArmourAndBalloons) {
         EXPECT_EQ(std::ranges::count_if(event.launches, isCounted), event.countedPops) << recipe;
       }
     }
+  }
+}
+
+TEST(TriggerEvents, AreRolledByTheRatesOfTheirClasses) {
+  Random::Seed(1);
+  constexpr int kRolls = 4000;
+  std::map<int, int> rolled;
+  for (int roll = 0; roll < kRolls; ++roll) {
+    const auto event = RollTriggerEvent(ArmoredTriggerClasses(), {0, 50, 0, 30, 0});
+    ++rolled[event ? event->eventDifficulty : -1];
+  }
+  EXPECT_EQ(rolled.size(), 3u);
+  for (const auto& [difficulty, percent] : {std::pair{1, 50}, {3, 30}, {-1, 20}}) {
+    EXPECT_NEAR(100.0 * rolled[difficulty] / kRolls, percent, 3) << difficulty;
   }
 }
 

@@ -2,7 +2,9 @@
 #include "core/alerts/AlertsNotificationManager.h"
 #include "data/save/Adventure.h"
 #include "data/save/Lunchboxes.h"
+#include "data/save/Profile.h"
 #include "engine/base/Time.h"
+#include "levels/play/Leaderboards.h"
 
 namespace brisquel {
 namespace {
@@ -57,7 +59,46 @@ TEST(LevelWin, TheLastLevelOpensADifficultyAndAWorldAtTheLastDailyStep) {
   EXPECT_TRUE(AlertsNotificationManager::CheckNotification("difficultyUnlocked.w1", "D1"));
   EXPECT_TRUE(AlertsNotificationManager::CheckNotification("starGifts.w1.D0", "2"));
   EXPECT_FALSE(AlertsNotificationManager::CheckNotification("dailyTask", "4"));
+
+  // After an act's first clear, this too leads to the acts.
+  game.Tap("PlayAgain");
+  game.WaitFor("WorldActsMenu");
+  EXPECT_EQ(game.GetInt("energy.energyValue"), 5);
   game.RestartAndCompare();
+}
+
+TEST(LevelWin, ABoostThatWaitsForAReplayOutlastsARestart) {
+  LevelJourney game(PlayerKind::Ready, kFirstLevel, [](server::Player& player) {
+    player.adventure.activeBoosts = {"C11", "C21"};
+  });
+  game.Win();
+  EXPECT_EQ(game.Get("adventure.activeBoosts.total"), "0");
+  game.Tap("Back");
+  game.WaitFor("WorldLevelsMenu");
+  game.RestartAndCompare();
+
+  StartLevel(game, kFirstLevel);
+  game.Win();
+  EXPECT_EQ(game.TextOf("Gained"), "+ 110 XP");
+  game.RestartAndCompare();
+}
+
+TEST(LevelWin, ABoardIsFetchedAgainOnlyIfTheScoreWouldChangeIt) {
+  Journey game;
+  const auto row = [](const std::string& id, int score) {
+    return Json::Object({{"playerPublicID", id}, {"playerScore", score}});
+  };
+  const std::string own = save::PublicId();
+  const std::pair<Json, bool> boards[] = {{Json::Object(), true},
+                                          {Json::Object({{"1", row("rival", 900)}, {"2", Json::Object()}}), true},
+                                          {Json::Object({{"1", row("rival", 900)}, {"2", row(own, 499)}}), true},
+                                          {Json::Object({{"1", row(own, 500)}, {"2", Json::Object()}}), false},
+                                          {Json::Object({{"1", row("rival", 900)}, {"2", row("other", 500)}}), false}};
+  for (const auto& [board, isStale] : boards) {
+    game.Set("refresh", "");
+    CheckLeaderboard(board, 2, 500, "refresh");
+    EXPECT_EQ(!game.Get("refresh").empty(), isStale) << board.Dump();
+  }
 }
 
 TEST(LevelWin, BoostsSaveTheLastLifeOnceAndRaiseEssences) {
@@ -78,13 +119,17 @@ TEST(LevelWin, BoostsSaveTheLastLifeOnceAndRaiseEssences) {
   EXPECT_EQ(save::FindScore(1, 0, 1)->stars, 1);
 }
 
-TEST(LevelWin, AnAlmostFullBarIsNoLevelUp) {
-  LevelJourney game(PlayerKind::Ready, kFirstLevel, [](server::Player& player) {
-    player.status.experience = {10, 505};
-  });
-  Autoplay(game);
-  game.WaitFor("PlayAgain");
-  EXPECT_EQ(game.TextOf("XpBar/Label"), "995/1000");
+TEST(LevelWin, OnlyAFullBarIsALevelUp) {
+  for (const auto& [missing, bar] : {std::pair{505, "995/1000"}, {500, "0/1000"}}) {
+    LevelJourney game(PlayerKind::Ready, kFirstLevel, [xp = missing](server::Player& player) {
+      player.status.experience = {10, xp};
+    });
+    game.UsePlainPops(1);
+    game.Win();
+    EXPECT_EQ(game.TextOf("XpBar/Label"), bar);
+    EXPECT_EQ(game.TextOf("XpBar/PlayerLevel"), missing == 500 ? "11" : "10");
+    EXPECT_EQ(game.Heard("LevelUpSFX"), missing == 500);
+  }
 }
 
 TEST(LevelWin, SpeedsUpLevelsUpAndSwapsALunchbox) {
