@@ -69,6 +69,15 @@ TriggerClasses BalloonTriggerClasses() {
          "2,0;ArmoredBalloonPopEasy,3;MalusTrapThorn,2;ArmoredBalloonPopHard,0"}},
   };
 }
+
+TriggerClasses EndlessTriggerClasses() {
+  TriggerClasses classes = ArmoredTriggerClasses();
+  classes.push_back(
+    {4, {"4,0;ArmoredPopHeavy,0;ArmoredPopLight,0;ArmoredPopLight,1;ArmoredPopHeavy,0.5;MalusPopThorn,0;MalusPopThorn,0",
+         "3,0;ArmoredPopPanzer,1;ArmoredPopPanzer,1;ArmoredPopPanzer,0",
+         "2,0;ArmoredPopHeavy,1.5;MalusTrapThorn,1;ArmoredPopPanzer,1.5;MalusPopThorn,0"}});
+  return classes;
+}
 // clang-format on
 
 }  // namespace brisquel

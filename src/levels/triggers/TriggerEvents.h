@@ -34,6 +34,8 @@ struct TriggerClass {
 using TriggerClasses = std::vector<TriggerClass>;
 TriggerClasses ArmoredTriggerClasses();
 TriggerClasses BalloonTriggerClasses();
+// The armoured classes, and ED beyond them.
+TriggerClasses EndlessTriggerClasses();
 
 // The rates are each class's chance in percent. There is no event when the draw lies beyond their sum.
 std::optional<TriggerEvent> RollTriggerEvent(const TriggerClasses& classes, const std::vector<int>& rates);

@@ -67,6 +67,8 @@ struct Endless {
   int bestPopsCount = 0;
   int bestStreak = 0;
   int64_t bestTime = 0;
+  // Of the run that was paid for and has no result yet.
+  std::optional<int64_t> runStarted;
 };
 
 struct PopCount {

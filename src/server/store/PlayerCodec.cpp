@@ -40,7 +40,7 @@ STORED(LevelScore, stars, points, medals)
 STORED(OpenPlay, level, started, boosts, lunchbox, popsCount, showcasePops, continued)
 STORED(Adventure, scores, luckStep, luckBoosted, activeBoosts, boostActivations, play, pendingLunchbox)
 STORED(GameplayStats, playTime, bestScore, bestStreak, totalWins, totalTriggers, totalIntimidations)
-STORED(Endless, bestScore, bestPopsCount, bestStreak, bestTime)
+STORED(Endless, bestScore, bestPopsCount, bestStreak, bestTime, runStarted)
 STORED(PopCount, total, monthly)
 
 STORED(LoginBonus, step, nextLogin, claimed)
