@@ -2,6 +2,7 @@
 
 #include "map/acts/WorldActsController.h"
 #include "map/acts/WorldsSelectDifficultyController.h"
+#include "map/endless/EndlessMenuController.h"
 #include "map/energy/EnergyTankController.h"
 #include "map/levels/WorldLevelsBoostLuckController.h"
 #include "map/levels/WorldLevelsBoostPanelController.h"
@@ -15,6 +16,7 @@
 namespace brisquel {
 
 void RegisterMapComponents(ComponentRegistry& registry) {
+  registry.Add<EndlessMenuController>();
   registry.Add<EnergyController>();
   registry.Add<EnergyTankController>();
   registry.Add<LevelCards>();

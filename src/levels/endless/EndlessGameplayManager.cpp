@@ -70,7 +70,7 @@ void EndlessGameplayManager::AddPopsScore(int value) {
   if (!IsUndecided()) return;
   _popsPopped += value;
   const int popsInWave = _popsPopped % kWaveValue;
-  _endlessHudBarFill->SetAmount(static_cast<float>(popsInWave) / kWaveValue);
+  _endlessHudBarFill->SetFillAmount(static_cast<float>(popsInWave) / kWaveValue);
   if (popsInWave == 0) BeginWave();
   GameplayManagerBase::AddPopsScore(value);
 }

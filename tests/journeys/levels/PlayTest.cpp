@@ -85,7 +85,7 @@ TEST(TriggerEvents, ComeOnlyOnHardLevelsOfSomeTypes) {
 }
 
 TEST(TriggerEvents, EveryRecipeCountsItsArmourAndBalloons) {
-  for (const TriggerClasses& table : {ArmoredTriggerClasses(), BalloonTriggerClasses()}) {
+  for (const TriggerClasses& table : {EndlessTriggerClasses(), BalloonTriggerClasses()}) {
     for (const TriggerClass& kind : table) {
       for (const std::string_view recipe : kind.recipes) {
         const TriggerEvent event = TriggerEvent::Parse(recipe);

@@ -40,6 +40,7 @@ void GetEndlessPlayRewards(Call& call) {
 }  // namespace
 
 void AddEndlessEndpoints(Routes& routes) {
+  // Repeatable, so that a lost reply does not cost the last ticket its run.
   routes.Add("endless/startEndlessPlay", StartEndlessPlay, {.fields = 1, .repeatable = true});
   routes.Add("endless/getEndlessPlayRewards", GetEndlessPlayRewards, {.fields = 1, .repeatable = true});
 }

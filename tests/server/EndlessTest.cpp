@@ -1,0 +1,54 @@
+#include <fmt/format.h>
+
+#include "server/ServerTest.h"
+
+namespace brisquel::server {
+namespace {
+
+constexpr char kStartRun[] = "endless/startEndlessPlay";
+constexpr char kEndRun[] = "endless/getEndlessPlayRewards";
+
+Fields Result(int points, int pops, int streak, std::string_view medal = "PM3") {
+  return {fmt::format(R"({{"GameplayStats": {{"PointsScore": {}, "PopsCount": {}, "BestStreak": {}}}, "PowersList": [],
+      "Decorations": [{{"DecorationCode": "{}", "DecorationValue": 2}}], "AdditionalData": []}})",
+                      points, pops, streak, medal)};
+}
+
+using EndlessEndpoints = ServerTest;
+
+TEST_F(EndlessEndpoints, EachBestRisesByItselfAndNothingIsPaid) {
+  Edit([](Player& player) { player.wallet["C15"] = 2; });
+  auto wallet = State().wallet;
+  Accepted(kStartRun, {"C15"});
+  _now += 90;
+  Accepted(kEndRun, Result(9000, 40, 12));
+  Accepted(kStartRun, {"C15"});
+  _now += 30;
+  Accepted(kEndRun, Result(7000, 35, 35));
+  // Its reply was lost.
+  Accepted(kEndRun, Result(7000, 35, 35));
+
+  const Endless bests = State().endless;
+  EXPECT_EQ(std::tuple(bests.bestScore, bests.bestPopsCount, bests.bestStreak, bests.bestTime),
+            std::tuple(9000, 40, 35, 90));
+  EXPECT_EQ(State().decorations.at("PM3"), 4);
+  EXPECT_EQ(Import("player_endlessleaderboards").at(0).Int("ScoreValue"), 9000);
+  wallet["C15"] = 0;
+  EXPECT_EQ(State().wallet, wallet);
+}
+
+TEST_F(EndlessEndpoints, RefusesWhatCannotBe) {
+  ExpectRefused(kEndRun, Result(100, 1, 1));
+  ExpectRefused(kStartRun, {"C02"});
+  Accepted(kStartRun, {"C15"});
+  for (const Fields& result : {Result(-1, 1, 1), Result(100, -1, 1), Result(9'000'000, 10, 1), Result(100, 1, 5000),
+                               Result(100, 1, 1, "XX"), Fields{"{}"}}) {
+    ExpectRefused(kEndRun, result);
+  }
+  Accepted(kEndRun, Result(100, 1, 1));
+  ExpectRefused(kEndRun, Result(200, 2, 2));
+  ExpectRefused(kStartRun, {"C15"});
+}
+
+}  // namespace
+}  // namespace brisquel::server
