@@ -79,7 +79,9 @@ void PlayfieldTest::StartLevel(std::string_view levelType, int pops, int balloon
   game._difficulty = static_cast<Difficulties>(selection.difficulty);
 
   CreateLevelEffect(levelType, MainCanvas());
-  const auto record = [](int rarity, int count) { return Json::Object({{"PopRarity", rarity}, {"PopValue", count}}); };
+  const auto record = [](int rarity, int count) {
+    return Json::Object({{"PopCode", "CLASSIC"}, {"PopRarity", rarity}, {"PopValue", count}});
+  };
   _list = PopcornLevelLoader::GetPops(Json::Array({record(0, pops - balloons), record(6, balloons)}), levelType);
   _controller->activePops = pops;
   _shooter = PopcornShooterBase::Create(levelType);

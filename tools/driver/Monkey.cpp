@@ -82,7 +82,6 @@ void Monkey::CheckBalances() const {
 void Monkey::CheckProgress() {
   if (_scene != Scenes::Current()) {
     _scene = Scenes::Current();
-    _scenesSeen.insert(_scene);
     _tapsInScene = 0;
     CheckBalances();
   }

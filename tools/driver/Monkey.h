@@ -2,7 +2,6 @@
 
 #include <map>
 #include <random>
-#include <set>
 
 #include "driver/Driver.h"
 
@@ -15,7 +14,6 @@ class Monkey {
   Monkey(Driver& driver, uint64_t seed) : _driver(driver), _random(seed) {}
 
   void Play(int taps);
-  const std::set<std::string>& ScenesSeen() const { return _scenesSeen; }
 
  private:
   void Act();
@@ -31,7 +29,6 @@ class Monkey {
   Driver& _driver;
   std::mt19937_64 _random;
   std::map<std::string, int> _timesTapped;
-  std::set<std::string> _scenesSeen;
   std::string _scene;
   int _tapsInScene = 0;
 };

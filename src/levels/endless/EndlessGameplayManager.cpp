@@ -87,7 +87,8 @@ void EndlessGameplayManager::SetGameEnd() {
   _shooter->DestroyAllActivePops();
   _triggers->SetManagerActive(false);
 
-  const endless::Stats run{.score = _scoring.GetPointsScore(), .popsCount = _popsPopped, .streak = _scoring.BestStreak()};
+  const endless::Stats run{
+      .score = _scoring.GetPointsScore(), .popsCount = _popsPopped, .streak = _scoring.BestStreak()};
   const Medals medals = _scoring.MedalsGained();
   NetworkManager::ServerRequest(kResultPath, {endless::GenerateResultJson(run, medals)},
                                 Bind(this, &EndlessGameplayManager::EndGame, run, medals));
@@ -109,7 +110,8 @@ Routine EndlessGameplayManager::ShowEndGamePanel(endless::Stats run) {
   _hudPanel->Hide();
   _endlessHudBar->Hide();
   _teamPowersPanel->Hide();
-  const auto panel = OpenPopup<EndlessGameplayEndGamePanelController>("endless_gameplay_ui_endgamepanel", "EndGamePanel");
+  const auto panel =
+      OpenPopup<EndlessGameplayEndGamePanelController>("endless_gameplay_ui_endgamepanel", "EndGamePanel");
   panel->GetNode()->SetName("EndlessEndGamePanel");
   panel->InitPanel(run);
 }

@@ -115,7 +115,8 @@ Handle<PopcornBase> PopcornShooterEndlessMode::RollPopToShoot() const {
 
 void PopcornShooterEndlessMode::RollBalloon() {
   _balloonsBuffer = 0;
-  if (Random::Int(1, 100) < _balloonsRate) PopcornGameplayPool::CreatePop(pop_code::kBalloon)->Launch(throws::Balloon());
+  if (Random::Int(1, 100) < _balloonsRate)
+    PopcornGameplayPool::CreatePop(pop_code::kBalloon)->Launch(throws::Balloon());
 }
 
 void PopcornShooterEndlessMode::ShootMalus() {
