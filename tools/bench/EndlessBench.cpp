@@ -5,7 +5,8 @@
 #include "driver/Journey.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
-#include "engine/scene/Scenes.h"
+#include "engine/base/Shared.h"
+#include "engine/scene/Stage.h"
 #include "levels/endless/EndlessRun.h"
 #include "server/player/Player.h"
 
@@ -29,7 +30,7 @@ struct Footprint {
 Footprint FootprintUntil(Journey& game, int wave) {
   Footprint least;
   PlayToWave(game, wave, [&least] {
-    least.nodes = std::min<double>(least.nodes, CountNodes(Scenes::Root()));
+    least.nodes = std::min<double>(least.nodes, CountNodes(Shared<Stage>().Root()));
     least.megabytes = std::min(least.megabytes, static_cast<double>(mallinfo2().uordblks) / 1e6);
   });
   return least;

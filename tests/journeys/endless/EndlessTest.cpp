@@ -133,7 +133,7 @@ TEST(Endless, TheBoardOpensOnceAndIsFetchedEveryHalfHour) {
     fetches += url.find("importEndlessLeaderboards") != std::string::npos;
     return Http::Fault::None;
   });
-  for (const auto [minutesLater, expected] : {std::pair{0, 1}, {29, 1}, {2, 2}}) {
+  for (const auto& [minutesLater, expected] : {std::pair{0, 1}, {29, 1}, {2, 2}}) {
     game.AdvanceClock(std::chrono::minutes(minutesLater));
     OpenEndlessMenu(game);
     const Vec2 button = game.Find("LeaderboardButton")->WorldPosition() * kCanvasUnitsPerWorldUnit;
