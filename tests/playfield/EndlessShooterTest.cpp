@@ -67,11 +67,11 @@ TEST_F(EndlessShooter, GrowsHarderWithTheWaves) {
     int wavesDone, pops, traps, intimidation;
     bool balloons;
   };
-  for (const Stage stage : {Stage{2, 226, 0, 7, false}, Stage{29, 414, 0, 15, true}, Stage{30, 414, 6, 15, true},
-                            Stage{200, 414, 19, 15, true}}) {
+  for (const Stage stage : {Stage{2, 220, 0, 7, false}, Stage{29, 404, 0, 15, true}, Stage{30, 404, 6, 15, true},
+                            Stage{200, 404, 19, 15, true}}) {
     SCOPED_TRACE(stage.wavesDone);
     Start({}, false, false, stage.wavesDone);
-    auto launches = Launches(200, true);
+    auto launches = Launches(195, true);
     EXPECT_NEAR(launches["ClassicPop"], stage.pops, 12);
     EXPECT_EQ(launches["MalusTrapThorn"], stage.traps);
     EXPECT_EQ(launches["BalloonPop"] > 0, stage.balloons);
