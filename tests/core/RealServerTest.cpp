@@ -110,6 +110,7 @@ TEST_F(RealServerTest, AChosenAccountSignsInSilentlyUntilItSignsOut) {
   Step(3);
   EXPECT_THAT(_outcomes, IsEmpty());
   EXPECT_THAT(Alerts(), ElementsAre(StartsWith("A generic error")));
+  EXPECT_FALSE(Node::Find(kConnecting));
   EXPECT_FALSE(_panel->IsShown());
 }
 
@@ -171,6 +172,30 @@ TEST_F(RealServerTest, EachRetryButtonCompletesItsOwnRequestOnce) {
   Tap("AlertPopupEX1/Confirm");
   EXPECT_THAT(_outcomes, ElementsAre("second", "first"));
   EXPECT_THAT(Alerts(), IsEmpty());
+}
+
+TEST_F(RealServerTest, TheScreenTakesNoTapUntilAResentRequestIsAnswered) {
+  Login();
+  PlayerAuthenticationManager::ExplicitSignIn();
+  Tap("AccountMint");
+  TakeOutcomes();
+  _server->Stop();
+  Send("claimed");
+  Step(2);
+  _server->Start();
+  _now += kPastTokenLifetime;
+
+  // The resend is told that its token has expired, waits for the account's sign-in, and is replayed.
+  Http::SetPace(Http::Pace::Held);
+  Tap("AlertPopupEX1/Confirm");
+  Http::SetPace(Http::Pace::Free);
+  while (_outcomes.empty()) {
+    ASSERT_TRUE(Node::Find(kConnecting));
+    ASSERT_THAT(Alerts(), IsEmpty());
+    Step();
+  }
+  Step();
+  EXPECT_FALSE(Node::Find(kConnecting));
 }
 
 TEST_F(RealServerTest, MaintenanceShowsItsPopup) {

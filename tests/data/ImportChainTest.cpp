@@ -6,6 +6,7 @@
 #include "data/TextSeed.h"
 #include "data/save/Adventure.h"
 #include "data/save/SaveKeys.h"
+#include "engine/assets/Assets.h"
 
 namespace brisquel {
 namespace {
@@ -89,6 +90,16 @@ TEST_F(ImportTest, AFailedDownloadKeepsTheInstalledBundle) {
   EXPECT_EQ(ImportBundles(), false);
   EXPECT_EQ(Installed("one"), "first");
   EXPECT_TRUE(Updater().CheckDataUpdatesAvailability());
+}
+
+TEST_F(ImportTest, ABundleInUseGivesItsNewAssetsOnceReplaced) {
+  for (const auto& [content, hasEmbers] : {std::pair{"powers_ui_pp", false}, {"generic_ui_currency", true}}) {
+    PublishBundle("one", content);
+    copy(server::ServerOptions().bundlesFolder / content, Media() / "one",
+         std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(Load() == true && ImportBundles() == true);
+    EXPECT_EQ(Assets::Has<Sprite>("one", "C01"), hasEmbers);
+  }
 }
 
 TEST_F(ImportTest, ABundleNameCannotLeaveItsFolder) {

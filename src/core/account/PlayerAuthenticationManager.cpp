@@ -9,13 +9,13 @@ namespace brisquel {
 namespace {
 
 struct SignInState {
-  Handle<Node> signInPanel;
-  Handle<Node> guestConfirmation;
-  ReplyCallback playerLoginCallback;
-  std::function<void()> onFailed;
-  bool firstSignIn = true;
+  Handle<Node> _signInPanel;
+  Handle<Node> _guestConfirmation;
+  ReplyCallback _playerLoginCallback;
+  std::function<void()> _onFailed;
+  bool _firstSignIn = true;
   // A refused guest id stays stored while the player goes on with an account; a re-login must not go back to it.
-  bool usesAccount = false;
+  bool _usesAccount = false;
 };
 
 SignInState& State() {
@@ -33,31 +33,31 @@ std::string GuestId() {
 }  // namespace
 
 void PlayerAuthenticationManager::LoginPlayer(ReplyCallback callback, std::function<void()> onFailed) {
-  State().playerLoginCallback = std::move(callback);
-  State().onFailed = std::move(onFailed);
-  if (!GuestId().empty() && !State().usesAccount) return GuestSignIn();
+  State()._playerLoginCallback = std::move(callback);
+  State()._onFailed = std::move(onFailed);
+  if (!GuestId().empty() && !State()._usesAccount) return GuestSignIn();
   Platform::Accounts().SignInSilently(OnAuthenticationFinished);
 }
 
 void PlayerAuthenticationManager::SetSignInPanel(Handle<Node> panel, Handle<Node> guestConfirmation) {
-  State().signInPanel = std::move(panel);
-  State().guestConfirmation = std::move(guestConfirmation);
+  State()._signInPanel = std::move(panel);
+  State()._guestConfirmation = std::move(guestConfirmation);
 }
 
 void PlayerAuthenticationManager::ExplicitSignIn() {
   Platform::Accounts().SignIn(OnAuthenticationFinished);
 }
 void PlayerAuthenticationManager::ShowGuestSignInAlert() {
-  SetShown(State().guestConfirmation, true);
+  SetShown(State()._guestConfirmation, true);
 }
 void PlayerAuthenticationManager::CancelGuestSignIn() {
-  SetShown(State().guestConfirmation, false);
+  SetShown(State()._guestConfirmation, false);
 }
 
 void PlayerAuthenticationManager::GuestSignIn() {
-  SetShown(State().guestConfirmation, false);
-  SetShown(State().signInPanel, false);
-  State().usesAccount = false;
+  SetShown(State()._guestConfirmation, false);
+  SetShown(State()._signInPanel, false);
+  State()._usesAccount = false;
   NetworkManager::UserGuestSignIn(GuestId(), PlayerSigninCallback, OnLoginFail);
 }
 
@@ -73,22 +73,22 @@ bool PlayerAuthenticationManager::CheckAuthentication(const SignInResult& result
 
 void PlayerAuthenticationManager::OnAuthenticationFinished(const SignInResult& result) {
   if (!CheckAuthentication(result)) return OnLoginFail();
-  SetShown(State().signInPanel, false);
-  State().usesAccount = true;
-  if (State().firstSignIn) GameSaveManager::SaveKeyToFileAndSync(kEmailKey, result.email);
+  SetShown(State()._signInPanel, false);
+  State()._usesAccount = true;
+  if (State()._firstSignIn) GameSaveManager::SaveKeyToFileAndSync(kEmailKey, result.email);
   NetworkManager::UserSignIn(result.idToken, PlayerSigninCallback, OnLoginFail);
 }
 
 void PlayerAuthenticationManager::OnLoginFail() {
-  if (State().firstSignIn) SetShown(State().signInPanel, true);
-  if (const auto onFailed = State().onFailed) onFailed();
+  if (State()._firstSignIn) SetShown(State()._signInPanel, true);
+  if (const auto onFailed = State()._onFailed) onFailed();
 }
 
 void PlayerAuthenticationManager::PlayerSigninCallback(const Reply& reply) {
   NetworkManager::SaveJwt(reply[1]);
-  State().firstSignIn = false;
-  State().onFailed = {};
-  if (const auto callback = std::exchange(State().playerLoginCallback, {})) callback(reply);
+  State()._firstSignIn = false;
+  State()._onFailed = {};
+  if (const auto callback = std::exchange(State()._playerLoginCallback, {})) callback(reply);
 }
 
 }  // namespace brisquel

@@ -12,7 +12,7 @@ namespace {
 constexpr float kTextAlertSeconds = 4;
 
 struct Alerts {
-  Handle<Node> textAlertInstance;
+  Handle<Node> _textAlertInstance;
 };
 
 }  // namespace
@@ -23,11 +23,11 @@ void AlertPopupManager::ShowActiveTextAlert(std::string_view text, const Handle<
   alert->SetWorldPosition({0, 0});
   alert->Child<Text>("Message")->SetText(text);
   alert->Destroy(kTextAlertSeconds);
-  Shared<Alerts>().textAlertInstance = alert;
+  Shared<Alerts>()._textAlertInstance = alert;
 }
 
 void AlertPopupManager::DestroyActiveTextPopup() {
-  if (const auto& alert = Shared<Alerts>().textAlertInstance) alert->Destroy();
+  if (const auto& alert = Shared<Alerts>()._textAlertInstance) alert->Destroy();
 }
 
 void AlertPopupManager::AlertPopup(std::string_view popupCode, std::string_view text, std::function<void()> callback) {

@@ -15,9 +15,9 @@ constexpr char kTestSoundtrack[] = "MainMenuST";
 constexpr float kDefaultMusicVolume = 0.4f;
 
 struct Sound {
-  std::string activeSoundtrack;
-  float musicVolumeScale = kDefaultMusicVolume;
-  bool vibrationOn = true;
+  std::string _activeSoundtrack;
+  float _musicVolumeScale = kDefaultMusicVolume;
+  bool _vibrationOn = true;
 };
 
 AudioClip Soundtrack(std::string_view name) {
@@ -41,13 +41,13 @@ void MusicManager::PlayMusic(std::string_view clip, const AudioClip& audioClip) 
   if (MusicVolumeScale() <= 0 || clip == ActiveSoundtrack()) return;
   Audio::Music().SetVolume(MusicVolumeScale());
   Audio::Music().Play(audioClip);
-  Shared<Sound>().activeSoundtrack = clip;
+  Shared<Sound>()._activeSoundtrack = clip;
 }
 
 void MusicManager::StopMusic() {
   Audio::Music().Stop();
   Audio::Effects().Stop();
-  Shared<Sound>().activeSoundtrack.clear();
+  Shared<Sound>()._activeSoundtrack.clear();
 }
 
 void MusicManager::PauseMusic() {
@@ -57,7 +57,7 @@ void MusicManager::ResumeMusic() {
   Audio::Music().Resume();
 }
 const std::string& MusicManager::ActiveSoundtrack() {
-  return Shared<Sound>().activeSoundtrack;
+  return Shared<Sound>()._activeSoundtrack;
 }
 
 void MusicManager::OptionsPlayTestMusic(float volumeScale) {
@@ -90,11 +90,11 @@ void MusicManager::Vibrate() {
 }
 
 float MusicManager::MusicVolumeScale() {
-  return Shared<Sound>().musicVolumeScale;
+  return Shared<Sound>()._musicVolumeScale;
 }
 
 void MusicManager::SetMusicVolumeScale(float value) {
-  Shared<Sound>().musicVolumeScale = value;
+  Shared<Sound>()._musicVolumeScale = value;
   Audio::Music().SetVolume(value);
 }
 
@@ -105,10 +105,10 @@ void MusicManager::SetEffectsVolumeScale(float value) {
   Audio::Effects().SetVolume(value);
 }
 bool MusicManager::IsVibrationOn() {
-  return Shared<Sound>().vibrationOn;
+  return Shared<Sound>()._vibrationOn;
 }
 void MusicManager::SetVibration(bool value) {
-  Shared<Sound>().vibrationOn = value;
+  Shared<Sound>()._vibrationOn = value;
 }
 
 }  // namespace brisquel

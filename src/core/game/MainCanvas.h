@@ -5,9 +5,11 @@
 
 namespace brisquel {
 
+inline constexpr char kMainCanvasName[] = "MainCanvas";
+
 // The canvas under which every scene shows its popups. Throws when the scene has none.
 inline Handle<Node> MainCanvas() {
-  return Node::Named("MainCanvas");
+  return Node::Named(kMainCanvasName);
 }
 
 // Makes a copy of a template on the main canvas, and gives it its controller.

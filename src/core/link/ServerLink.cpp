@@ -3,6 +3,7 @@
 #include "core/account/PlayerAuthenticationManager.h"
 #include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
+#include "core/game/MainCanvas.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
@@ -35,6 +36,12 @@ class Delay final : public Component {
   }
 };
 
+// A second tap would send the same claim again. The server takes that for a resend and answers it with success too,
+// so the game would grant the reward twice.
+void BlockScreen() {
+  if (Node::Find(kMainCanvasName)) GameManagerScript::ShowConnectingPopup();
+}
+
 void Abandon(const ApiRequest& request) {
   if (request.onAbandoned) Guarded(request.onAbandoned);
 }
@@ -42,7 +49,6 @@ void Abandon(const ApiRequest& request) {
 }  // namespace
 
 void ServerLink::Begin(ApiRequest request) {
-  if (request.showConnecting) GameManagerScript::ShowConnectingPopup();
   GameManagerScript::LogOnFile("ENCODED API :  " + request.LoggedUrl());
   request.jwt = _jwt;
   Send(request);
@@ -50,9 +56,19 @@ void ServerLink::Begin(ApiRequest request) {
 
 void ServerLink::Send(const ApiRequest& request) {
   Http::Get(request.ToHttp(), [this, request](const HttpResponse& response) {
-    if (request.showConnecting) GameManagerScript::StopConnectingPopup();
+    if (request.showConnecting) {
+      --_blockingRequests;
+      ReleaseScreenIfIdle();
+    }
     Attempt(request, response.error, [&] { Receive(request, response); });
   });
+  if (!request.showConnecting) return;
+  ++_blockingRequests;
+  BlockScreen();
+}
+
+void ServerLink::ReleaseScreenIfIdle() const {
+  if (_blockingRequests == 0 && !IsReconnectionLogin()) GameManagerScript::StopConnectingPopup();
 }
 
 void ServerLink::Receive(const ApiRequest& request, const HttpResponse& response) {
@@ -109,15 +125,16 @@ void ServerLink::OfferRetry(ApiRequest request) {
 
 void ServerLink::RenewToken(ApiRequest request) {
   if (request.jwt != _jwt && !IsReconnectionLogin()) return Replay(std::move(request));
+  if (request.showConnecting) BlockScreen();
   _awaitingLogin.push_back(std::move(request));
   if (_awaitingLogin.size() > 1) return;
 
   const auto replayAll = [this](const Reply&) {
-    for (ApiRequest& waiting : std::exchange(_awaitingLogin, {})) Replay(std::move(waiting));
+    for (ApiRequest& waiting : EndReconnectionLogin()) Replay(std::move(waiting));
   };
   const auto refuseAll = [this] {
     const Reply refusal(rules::JoinFields({"", rules::error_code::kSignInFailed}));
-    for (const ApiRequest& waiting : std::exchange(_awaitingLogin, {})) {
+    for (const ApiRequest& waiting : EndReconnectionLogin()) {
       Attempt(waiting, "", [&] {
         Refuse(waiting, refusal);
         Abandon(waiting);
@@ -127,9 +144,15 @@ void ServerLink::RenewToken(ApiRequest request) {
   try {
     PlayerAuthenticationManager::LoginPlayer(replayAll, refuseAll);
   } catch (...) {
-    _awaitingLogin.clear();
+    EndReconnectionLogin();
     throw;
   }
+}
+
+std::vector<ApiRequest> ServerLink::EndReconnectionLogin() {
+  std::vector<ApiRequest> waiting = std::exchange(_awaitingLogin, {});
+  ReleaseScreenIfIdle();
+  return waiting;
 }
 
 void ServerLink::Replay(ApiRequest request) {

@@ -15,16 +15,21 @@ class ServerLink {
 
  private:
   void Send(const ApiRequest& request);
+  void ReleaseScreenIfIdle() const;
   void Receive(const ApiRequest& request, const HttpResponse& response);
   void HandleServerError(const ApiRequest& request, const HttpResponse& response);
   void Refuse(const ApiRequest& request, const Reply& reply);
   void OfferRetry(ApiRequest request);
   void RenewToken(ApiRequest request);
+  // Hands over the requests that waited for it.
+  std::vector<ApiRequest> EndReconnectionLogin();
   void Replay(ApiRequest request);
   // An error in the step shows the fatal alert and abandons the request.
   void Attempt(const ApiRequest& request, const std::string& transportError, const std::function<void()>& step);
 
   std::string _jwt;
+  // In flight behind the connecting popup, which stays until the last is answered.
+  int _blockingRequests = 0;
   // Refused for their expired token. They share one re-login.
   std::vector<ApiRequest> _awaitingLogin;
 };

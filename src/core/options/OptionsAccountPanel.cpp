@@ -6,7 +6,7 @@
 #include "core/game/StatusBar.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
-#include "data/save/SaveKeys.h"
+#include "data/save/Profile.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
@@ -16,7 +16,6 @@ namespace brisquel {
 namespace {
 
 constexpr char kBindGuestPath[] = "/api/user/bindGuestUser.php?pValue=";
-constexpr char kDefaultPublicId[] = "P000001";
 
 void SignOutOfServices() {
   Platform::Games().SignOut();
@@ -26,7 +25,7 @@ void SignOutOfServices() {
 }  // namespace
 
 void OptionsAccountPanel::Awake() {
-  Child<Text>("PlayerId/Label")->SetText(GameSaveManager::LoadValueFromFile(keys::kPublicId, kDefaultPublicId));
+  Child<Text>("PlayerId/Label")->SetText(save::PublicId());
   LoadAccountTab();
   Child<Button>("BindGuestButton")->OnClick(this, &OptionsAccountPanel::BindGuestAccount);
   Child<Button>("SignOutButton")->OnClick(this, &OptionsAccountPanel::AskToSignOut);

@@ -12,13 +12,13 @@ namespace brisquel {
 namespace {
 
 struct Stores {
-  KeyValueFile saveDataFile{Engine::DataFolder() / "Save.data"};
-  KeyValueFile assetBundlesVersionsFile{GameManagerScript::GetAssetBundlesPath() / "ab_versions.data"};
-  KeyValueFile dialoguesFile{Engine::DataFolder() / "dialogues_en.data"};
+  KeyValueFile _saveDataFile{Engine::DataFolder() / "Save.data"};
+  KeyValueFile _assetBundlesVersionsFile{GameManagerScript::GetAssetBundlesPath() / "ab_versions.data"};
+  KeyValueFile _dialoguesFile{Engine::DataFolder() / "dialogues_en.data"};
 };
 
 KeyValueFile& Main() {
-  return Shared<Stores>().saveDataFile;
+  return Shared<Stores>()._saveDataFile;
 }
 
 bool HasValue(std::string_view key) {
@@ -131,17 +131,17 @@ int GameSaveManager::AddToKey(std::string_view key, int amount, int defaultValue
 }
 
 void GameSaveManager::SaveDialogue(std::string_view key, std::string_view value) {
-  Shared<Stores>().dialoguesFile.Set(key, value);
+  Shared<Stores>()._dialoguesFile.Set(key, value);
 }
 std::string GameSaveManager::LoadDialogue(std::string_view key, std::string_view defaultValue) {
-  return Shared<Stores>().dialoguesFile.Get(key, defaultValue);
+  return Shared<Stores>()._dialoguesFile.Get(key, defaultValue);
 }
 void GameSaveManager::SyncDialogues() {
-  Shared<Stores>().dialoguesFile.Sync();
+  Shared<Stores>()._dialoguesFile.Sync();
 }
 
 void GameSaveManager::SaveAssetBundleVersion(std::string_view key, std::string_view value, bool sync) {
-  Shared<Stores>().assetBundlesVersionsFile.Set(key, value);
+  Shared<Stores>()._assetBundlesVersionsFile.Set(key, value);
   if (sync) SyncAssetBundles();
 }
 
@@ -149,10 +149,10 @@ void GameSaveManager::SaveAssetBundleVersion(std::string_view key, int value, bo
   SaveAssetBundleVersion(key, std::to_string(value), sync);
 }
 int GameSaveManager::LoadAssetBundleVersion(std::string_view key, int defaultValue) {
-  return ReadInt(Shared<Stores>().assetBundlesVersionsFile, key, defaultValue);
+  return ReadInt(Shared<Stores>()._assetBundlesVersionsFile, key, defaultValue);
 }
 void GameSaveManager::SyncAssetBundles() {
-  Shared<Stores>().assetBundlesVersionsFile.Sync();
+  Shared<Stores>()._assetBundlesVersionsFile.Sync();
 }
 
 }  // namespace brisquel
