@@ -14,8 +14,9 @@ open_window() {
 
 # click X Y, in canvas units, wherever the letterbox has put them.
 click() {
-  local WIDTH HEIGHT X Y SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local geometry WIDTH HEIGHT X Y SCREEN WINDOW
+  geometry=$(xdotool getwindowgeometry --shell "$window") || return 1
+  eval "$geometry"
   local span=$((WIDTH * 1920 / 1080 < HEIGHT ? WIDTH * 1920 / 1080 : HEIGHT))
   xdotool mousemove --window "$window" $((WIDTH / 2 + $1 * span / 1920)) $((HEIGHT / 2 - $2 * span / 1920)) click 1
 }
