@@ -28,7 +28,9 @@ Response Backend::Answer(std::string_view path, std::string_view payload) {
   const std::lock_guard lock(_mutex);
   try {
     std::string reply;
-    _services.store.InTransaction([&] { reply = Dispatch(path, payload); });
+    const auto serve = [&] { return Dispatch(path, payload); };
+    const auto& intercept = _services.options.intercept;
+    _services.store.InTransaction([&] { reply = intercept ? intercept(path, serve) : serve(); });
     return {Response::kOk, std::move(reply)};
   } catch (const Refusal& refusal) {
     return ErrorReply(Response::kBadRequest, refusal.Code(), refusal.what());

@@ -31,6 +31,8 @@ struct ServerOptions {
   std::string audience;
 
   int64_t tokenLifetimeSeconds = 3600;
+  // For tests: stands between each request and its endpoint. It may throw a Refusal, or change the reply.
+  std::function<std::string(std::string_view path, const std::function<std::string()>& serve)> intercept;
   int appVersion = 40;          // A game with a lower version sends its player to the store.
   bool grantsFreeGoods = true;  // Embers packs, classic skins and bundles, for which nothing is paid.
   bool durable = true;          // False skips fsync.

@@ -49,7 +49,7 @@ void Driver::StartServer() {
   server::ServerOptions options{.secretsFolder = ProgramFolder() / "test-secrets",
                                 .clock = [this] { return UnixSeconds(); },
                                 .seed = _options.seed,
-                                .durable = false};
+                                .durable = _options.durable};
   if (_options.prepareServer) _options.prepareServer(options);
   _server = StartLocalServer(DataFolder(), std::move(options), _options.settings);
 }
@@ -60,7 +60,7 @@ void Driver::Relaunch() {
                             .settings = _options.settings,
                             .clock = [this] { return UnixSeconds(); },
                             .seed = _options.seed + _launches++});
-  Shared<Disk>().SetFlushing(false);
+  Shared<Disk>().SetFlushing(_options.durable);
   Http::SetPace(Http::Pace::Lockstep);
   WatchLog();
   NetworkManager::ObserveExceptions([this](const std::string& message) { NoteError(message); });

@@ -31,6 +31,8 @@ struct DriverOptions {
   std::function<void(server::Player&)> preparePlayer;
   std::function<void(server::ServerOptions&)> prepareServer;
   Settings settings;
+  // Game and server write to the disk as carefully as they do for a player, which is slower.
+  bool durable = false;
 };
 
 // The real game, its real content and its server in this process, on a virtual clock that runs as fast as it can.

@@ -19,10 +19,13 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", dataFolder, "Where saves are kept (default: a temporary folder)");
   app.add_option("--seed", options.seed, "For every random draw");
   app.add_option("--player", player, "Ready and rich players start at the home screen")->check(CLI::IsMember(players));
+  app.add_flag("--durable", options.durable, "Write to the disk as carefully as the game does");
   app.add_option("script", scriptFile, "One verb a line; - reads standard input")->required();
   app.footer(DescribeVerbs());
   CLI11_PARSE(app, argc, argv);
 
+  // What was printed must outlive a kill.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
     std::ifstream file(scriptFile);
     if (scriptFile != "-" && !file) throw DriveFailure("cannot read " + scriptFile);

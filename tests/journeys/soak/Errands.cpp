@@ -1,0 +1,127 @@
+#include "Errands.h"
+
+#include <sstream>
+
+#include "driver/Autoplay.h"
+#include "driver/Script.h"
+#include "engine/base/Strings.h"
+#include "server/player/Player.h"
+
+namespace brisquel {
+namespace {
+
+using server::Player;
+
+const std::string kLevels = "AdventureButton, World1/WorldButton, Act1, ";
+const std::string kPlay = kLevels + "PlayButton, wait Gameplay, ";
+const std::string kEndless = "EndlessNavigationButton, EndlessButton, ";
+const std::string kStatus = "UtilityCenterButton, UtilityStatusButton, ";
+const std::string kPower = "MyTeamButton, MyTeamPowerCard, InfoButton, ";
+const std::string kItemShop = "ShopButton, ToItems, run 1, ";
+const std::string kMerchants = "ShopButton, ToMerchants, run 1, ";
+const std::string kSupply = "ShopButton, ShowSupplyButton, ";
+const std::string kNextDay = "clock +86400, relaunch";
+const std::string kAd = "Confirm, CollectAdReward";
+
+void DrainEnergy(Player& player) {
+  player.energy = {.value = 0, .lastRefresh = player.Now(), .tank = 2};
+}
+
+void ReadyToEvolve(Player& player) {
+  for (auto& [code, power] : player.powers) power = {.pp = 1000};
+}
+
+void FillLunchboxBar(Player& player) {
+  player.lunchboxes.bar = 100;
+}
+
+const Errand kErrands[] = {
+    {"adventure/continueLostGame", kPlay + "lose, ContinueEmbers, InfoAlert/Confirm"},
+    {"adventure/getAdventurePlayRewards", kPlay + "win"},
+    {"adventure/getSkippedLevelRewards", kLevels + "SkipTicketsButton, MoreClearsButton, FastClearButton"},
+    {"adventure/setAdventureGameLoss", kPlay + "lose, LoseGamePanel/Back"},
+    {"adventure/setPopsLuckBoost", kLevels + "ShowBoostLuckPanelButton, BoostLuckEmbersButton"},
+    {"adventure/startAdventurePlay", kLevels + "PlayButton"},
+    {"adventure/useBoost", kLevels + "ShowBoostPanelButton, ActivateButton"},
+    {"avatar/selectPlayerAvatar", kStatus + "ChangeAvatarButton, AvatarA2, ChangeAvatarPanel/Confirm"},
+    {"crackle/crackleSummon", "CrackleButton, MultiCrackleButton, LuckyBoostPanel/CrackleButton"},
+    {"crackle/dailyCrakleSummon", "CrackleButton, DailyCrackleButton, " + kAd},
+    {"dailyLogin/getCurrentRewards", kNextDay + ", SpecialLoginBonusPanel/Close"},
+    {"dailyTask/getDailyTaskRewards", "UtilityCenterButton, UtilityDailyTaskButton, Step1"},
+    {"endless/getEndlessPlayRewards", kEndless + "PlayButton, lose"},
+    {"endless/startEndlessPlay", kEndless + "PlayButton"},
+    {"energy/energyRechargeCooldown", "clock +1900, " + kLevels + "PlayButton", DrainEnergy},
+    {"energy/rechargeEnergyByPlayer", kLevels + "PlayButton, EmbersChoice, RestoreEnergyButton", DrainEnergy},
+    {"home/getHomeEmbersAdRewards", "ShowEmbersAdPanelButton, WatchAd, CollectAdReward"},
+    {"importTables/import", "relaunch"},
+    {"importTables/importByUser", "relaunch"},
+    {"importTables/importEndlessLeaderboards", kEndless + "LeaderboardButton"},
+    {"importTables/importLeaderboards", kLevels + "LeaderboardsButton"},
+    {"inventory/useItem", "InventoryButton, scroll-to ItemC17, ItemC17, Use, InfoAlert/Confirm"},
+    {"levelRewards/getLevelStepRewards", kStatus + "FirstStep",
+     [](Player& player) { player.status.experience.level = 25, player.claimedSteps.clear(); }},
+    {"lunchBoxes/getLunchboxBarReward", "InventoryButton, LunchboxBarButton, Choice1, Claim, LBAlertEX1/Confirm",
+     FillLunchboxBar},
+    {"lunchBoxes/openLunchBox", "InventoryButton, Lunchbox1"},
+    {"lunchBoxes/openLunchboxSpeedUp", "InventoryButton, Lunchbox2, InfoAlert/Confirm"},
+    {"lunchBoxes/refreshLunchboxBarRewards", "InventoryButton, LunchboxBarButton, Refresh, LBAlertEX1/Confirm",
+     FillLunchboxBar},
+    {"mailBox/claimMail", "UtilityCenterButton, UtilityMailboxButton, Mail1, Claim", nullptr, PlayerKind::Ready},
+    {"myTeam/evolvePower", kPower + "EvolutionStarsPanel, EvolveButton", ReadyToEvolve},
+    {"myTeam/incrementPP", kPower + "IncrementPPButton, Item0, AddPPButton, PumpUpButton"},
+    {"myTeam/savePowersTeam", "MyTeamButton, TeamPower1, TeamPower1, SaveTeamButton"},
+    {"myTeam/transcendePower", kPower + "ClassStarsPanel, TranscendButton"},
+    {"player/changePlayerName", kStatus + "ChangeNameButton, type Kernel, ChangeNamePanel/Confirm"},
+    {"shop/buyBundle", kSupply + "scroll-to BULM1, BULM1/Buy"},
+    {"shop/buyClassicSkin", "ShopButton, ToSkins, run 1, Skin2/Buy", [](Player& player) { player.GiveAvatar("A2"); }, PlayerKind::Ready},
+    {"shop/buyShopCurrency", "ShopButton, ToGolives, run 1, GolivesPack1/Buy"},
+    {"shop/getShopAvatar", "ShopButton", nullptr, PlayerKind::Ready},
+    {"shop/items/buyItemCapsule", kItemShop + "Capsule1, BuyItemPanel/PurchaseButton"},
+    {"shop/items/getItemBarReward", kItemShop + "BarReward1"},
+    {"shop/items/refreshItemsByPlayer", kItemShop + "Items/RefreshWithEmbersButton, InfoAlert/Confirm"},
+    {"shop/items/refreshItemsByTime", "ShopButton"},
+    {"shop/merchants/buyMerchantsPP", kMerchants + "Merchant1/OfferButton, BuyPPPanel/PurchaseButton"},
+    {"shop/merchants/getDailyGift", "ShopButton, ShopGiftButton"},
+    {"shop/merchants/getMerchantsBarPP", kMerchants + "MerchantsBarClaimButton"},
+    {"shop/merchants/refreshMerchantsByPlayer", kMerchants + "Merchants/RefreshWithEmbersButton, InfoAlert/Confirm"},
+    {"shop/merchants/refreshMerchantsByTime", "ShopButton"},
+    {"shop/supply/buyOffer", kSupply + "OffersButton, scroll-to OFSL1, OFSL1/Buy"},
+    {"skins/selectClassicSkins", "ShowcaseNavigationButton, SelectSkinButton, SelectSkinPanel/Next, Select"},
+    {"status/setPlayerDateChange", kNextDay},
+    {"user/bindGuestUser", "scene OptionsMenu, AccountTab, BindGuestButton, AccountToffee"},
+    {"user/guestSignIn", "relaunch"},
+};
+
+}  // namespace
+
+std::span<const Errand> Errands() {
+  return kErrands;
+}
+
+void PrepareForErrands(Player& player) {
+  player.dailyTask.games = 7;
+  player.capsules.bar = 100;
+  player.merchants.bar = 100;
+  player.lunchboxes.slots[0] = {"LB1", player.Now()};
+  player.lunchboxes.slots[1] = {"LB1", player.Now() + 3600};
+}
+
+void RunErrand(Driver& game, const Errand& errand, const std::function<bool()>& isRequested) {
+  for (const std::string& step : Split(errand.steps, ", ")) {
+    const bool isName = std::isupper(step.front());
+    if (isName) game.WaitUntil([&] { return isRequested() || game.CanTap(step); }, step);
+    if (isRequested()) return;
+
+    if (isName) {
+      game.Tap(step);
+    } else if (step == "win" || step == "lose") {
+      Autoplay(game, {.missChance = step == "win" ? 0.0f : 1.0f, .until = isRequested});
+    } else {
+      std::istringstream line(step);
+      RunScript(game, line);
+    }
+  }
+  game.WaitUntil(isRequested, "the request");
+}
+
+}  // namespace brisquel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "driver/Driver.h"
+
+namespace brisquel {
+
+// The shortest way from the home screen to one request.
+struct Errand {
+  // Its path, between "/api/" and ".php".
+  std::string_view endpoint;
+  // Parted by ", ". A name is tapped; "win" and "lose" play a level; anything else is a line of the driver's script.
+  std::string steps;
+  // Changes the player that PrepareForErrands has made.
+  void (*prepare)(server::Player&) = nullptr;
+  PlayerKind player = PlayerKind::Rich;
+};
+
+std::span<const Errand> Errands();
+// Gives the player something to claim nearly everywhere.
+void PrepareForErrands(server::Player& player);
+// Takes the steps, but no further than to where the request has been made.
+void RunErrand(Driver& game, const Errand& errand, const std::function<bool()>& isRequested);
+
+}  // namespace brisquel

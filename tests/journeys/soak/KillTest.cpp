@@ -1,0 +1,110 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "driver/Driver.h"
+#include "server/player/Player.h"
+#include "support/Soak.h"
+#include "support/TemporaryFolder.h"
+
+namespace brisquel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr char kGuestKey[] = "user.guestID";
+constexpr char kGolivesKey[] = "currency.C02";
+// Golives only grow, and the balance is printed each time that the player has been shown a gain.
+constexpr char kSitting[] = R"(
+  tap ShopButton
+  tap ToGolives
+  run 1
+  tap GolivesPack1/Buy
+  run 1
+  get currency.C02
+  level 1 1
+  autoplay
+  run 1
+  get currency.C02
+  restart
+)";
+
+void TopUp(server::Player& player) {
+  player.wallet["C01"] = 1000;
+  player.energy = {.value = 5, .lastRefresh = player.Now()};
+}
+
+class KillSoak : public testing::Test {
+ protected:
+  // Plays the sitting in a process of its own, and gives its wait status.
+  int Play(std::optional<Clock::duration> killAfter = {}) {
+    std::ofstream(_script) << kSitting;
+    std::string program = ProgramFolder() / "drive";
+    const char* arguments[] = {program.c_str(), "--durable",   "--player",      "rich",
+                               "--data-dir",    _data.c_str(), _script.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRWXU);
+    pid_t child = 0;
+    const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) throw DriveFailure("cannot start " + program);
+
+    if (killAfter) {
+      std::this_thread::sleep_for(*killAfter);
+      kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::ifstream printed(_output);
+    for (int golives = 0; printed >> golives;) _confirmed = golives;
+    return status;
+  }
+
+  void ExpectNothingLost() {
+    Driver game({.dataFolder = _data, .player = PlayerKind::New, .durable = true});
+    ASSERT_EQ(game.Get(kGuestKey), _guest);
+    EXPECT_GE(game.GetInt(kGolivesKey), _confirmed) << "in the save";
+    game.GoHome();
+    const int held = game.GetServer().ReadPlayer(_guest).wallet.at("C02");
+    EXPECT_GE(held, _confirmed) << "on the server";
+    EXPECT_EQ(game.GetInt(kGolivesKey), held);
+    _confirmed = game.GetInt(kGolivesKey);
+    game.EditPlayer(TopUp);
+  }
+
+  TemporaryFolder _folder;
+  const std::filesystem::path _data = _folder.Path() / "data";
+  const std::filesystem::path _script = _folder.Path() / "script";
+  const std::filesystem::path _output = _folder.Path() / "output";
+  std::string _guest;
+  int _confirmed = 0;
+};
+
+TEST_F(KillSoak, TheAccountAndConfirmedProgressSurvive) {
+  _guest = Driver({.dataFolder = _data, .player = PlayerKind::Rich, .durable = true}).Get(kGuestKey);
+  const auto start = Clock::now();
+  ASSERT_EQ(Play(), 0);
+  const auto wholeSitting = Clock::now() - start;
+  ASSERT_GT(_confirmed, 0);
+
+  std::mt19937_64 random;
+  for (int kills = 0; kills < ShortOrWhole(4, 200) && !HasFailure();) {
+    const int status = Play(Clock::duration(random() % wholeSitting.count()));
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    ASSERT_TRUE(killed || status == 0) << "the game failed by itself";
+    kills += killed;
+    ExpectNothingLost();
+  }
+}
+
+}  // namespace
+}  // namespace brisquel
