@@ -23,12 +23,12 @@ Backend::Backend(const ServerOptions& options, const Secrets& secrets, Routes ro
       _cipher(secrets.cipherKey),
       _routes(std::move(routes)) {}
 
-Response Backend::Answer(std::string_view path, std::string_view payload) {
+Response Backend::Answer(std::string_view path, std::string_view payload, std::string_view requestId) {
   if (_maintenance) return ErrorReply(Response::kUnavailable, error_code::kMaintenance, "maintenance");
   const std::lock_guard lock(_mutex);
   try {
     std::string reply;
-    const auto serve = [&] { return Dispatch(path, payload); };
+    const auto serve = [&] { return Dispatch(path, payload, requestId); };
     const auto& intercept = _services.options.intercept;
     _services.store.InTransaction([&] { reply = intercept ? intercept(path, serve) : serve(); });
     return {Response::kOk, std::move(reply)};
@@ -36,11 +36,13 @@ Response Backend::Answer(std::string_view path, std::string_view payload) {
     return ErrorReply(Response::kBadRequest, refusal.Code(), refusal.what());
   } catch (const std::exception& fault) {
     fmt::print(stderr, "server fault in {}: {}\n", path, fault.what());
+    // The change that was just noted may not have been committed.
+    std::erase_if(_lastChanges, [requestId](const auto& entry) { return entry.second.requestId == requestId; });
     return ErrorReply(Response::kInternalError, error_code::kServerFault, "server fault");
   }
 }
 
-std::string Backend::Dispatch(std::string_view path, std::string_view payload) {
+std::string Backend::Dispatch(std::string_view path, std::string_view payload, std::string_view requestId) {
   const Route& route = _routes.Find(path);
   std::vector<std::string> fields = Decode(payload, route.form.freeText);
   const int64_t now = _services.options.clock();
@@ -56,7 +58,7 @@ std::string Backend::Dispatch(std::string_view path, std::string_view payload) {
       "wrong number of fields");
 
   Request request(_services, std::move(fields), now);
-  if (id) return CallAsPlayer(route, *id, std::move(request));
+  if (id) return CallAsPlayer(route, *id, std::move(request), requestId);
   route.signIn(request);
   return request.ReplyText();
 }
@@ -70,7 +72,10 @@ std::vector<std::string> Backend::Decode(std::string_view payload, bool freeText
   return {*plain, std::string(payload.substr(split + kSeparator.size()))};
 }
 
-std::string Backend::CallAsPlayer(const Route& route, PlayerId id, Request request) {
+std::string Backend::CallAsPlayer(const Route& route, PlayerId id, Request request, std::string_view requestId) {
+  const auto last = _lastChanges.find(id);
+  if (last != _lastChanges.end() && last->second.requestId == requestId) return last->second.reply;
+
   Store& store = _services.store;
   const auto stored = store.Load(id);
   if (!stored) throw Refusal(error_code::kTokenExpired, "unknown player");
@@ -89,6 +94,7 @@ std::string Backend::CallAsPlayer(const Route& route, PlayerId id, Request reque
   if (EncodePlayer(player) != *stored) {
     player.lastClaim = {claim, claim.empty() ? "" : call.ReplyText()};
     store.Save(player);
+    if (!requestId.empty()) _lastChanges[id] = {std::string(requestId), call.ReplyText()};
   }
   return call.ReplyText();
 }

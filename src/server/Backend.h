@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <mutex>
 
 #include "rules/wire/PayloadCipher.h"
@@ -16,8 +17,9 @@ class Backend {
  public:
   Backend(const ServerOptions& options, const Secrets& secrets, Routes routes = AllRoutes());
 
-  // The path is "/api/<area>/<operation>.php"; the payload is the value of pValue.
-  Response Answer(std::string_view path, std::string_view payload);
+  // The path is "/api/<area>/<operation>.php"; the payload is the value of pValue. A request that comes again
+  // under the id of the player's last change gets the same reply, and changes nothing.
+  Response Answer(std::string_view path, std::string_view payload, std::string_view requestId = {});
 
   void SetMaintenance(bool on) { _maintenance = on; }
 
@@ -26,13 +28,19 @@ class Backend {
   void EditPlayer(const std::string& guestId, const std::function<void(Player&)>& edit);
 
  private:
-  std::string Dispatch(std::string_view path, std::string_view payload);
+  struct Change {
+    std::string requestId;
+    std::string reply;
+  };
+
+  std::string Dispatch(std::string_view path, std::string_view payload, std::string_view requestId);
   std::vector<std::string> Decode(std::string_view payload, bool freeTextAllowed) const;
-  std::string CallAsPlayer(const Route& route, PlayerId id, Request request);
+  std::string CallAsPlayer(const Route& route, PlayerId id, Request request, std::string_view requestId);
 
   Services _services;
   rules::PayloadCipher _cipher;
   Routes _routes;
+  std::map<PlayerId, Change> _lastChanges;
   std::atomic<bool> _maintenance = false;
   std::mutex _mutex;
 };

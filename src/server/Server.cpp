@@ -36,11 +36,13 @@ Server::~Server() = default;
 void Server::Start() {
   if (_api && _media) return;
   const Certificate certificate(_certificatePem);
-  _api = std::make_unique<Listener>(_options.host, _options.port, &certificate,
-                                    [this](auto path, auto payload) { return _backend->Answer(path, payload); });
+  _api = std::make_unique<Listener>(
+      _options.host, _options.port, &certificate,
+      [this](auto path, auto payload, auto id) { return _backend->Answer(path, payload, id); });
   _options.port = _api->Port();
-  _media = std::make_unique<Listener>(_options.host, _options.mediaPort, nullptr,
-                                      [this](auto path, auto) { return ServeMedia(_options.bundlesFolder, path); });
+  _media = std::make_unique<Listener>(_options.host, _options.mediaPort, nullptr, [this](auto path, auto, auto) {
+    return ServeMedia(_options.bundlesFolder, path);
+  });
   _options.mediaPort = _media->Port();
 }
 

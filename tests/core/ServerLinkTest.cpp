@@ -53,7 +53,8 @@ class ServerLinkTest : public CoreTest {
   std::vector<std::string> _payloads;
   std::vector<std::string> _calls;
   server::Certificate _certificate{server::LoadSecrets(TestServerOptions({}).secretsFolder).certificatePem};
-  server::Listener _backend{"127.0.0.1", 0, &_certificate, [this](auto, auto payload) { return Answer(payload); }};
+  server::Listener _backend{"127.0.0.1", 0, &_certificate,
+                            [this](auto, auto payload, auto) { return Answer(payload); }};
 };
 
 TEST_F(ServerLinkTest, SendsEachFormAndLogsNoPayload) {

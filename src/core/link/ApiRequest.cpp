@@ -7,6 +7,8 @@
 namespace brisquel {
 namespace {
 
+constexpr char kIdParameter[] = "&requestId=";
+
 std::string Payload(const ApiRequest& request) {
   const rules::PayloadCipher cipher(Settings::Current().cipherKey);
   std::vector<std::string> fields = request.fields;
@@ -20,7 +22,7 @@ std::string Payload(const ApiRequest& request) {
 }  // namespace
 
 HttpRequest ApiRequest::ToHttp() const {
-  return {.url = LoggedUrl() + UrlEncode(Payload(*this)),
+  return {.url = LoggedUrl() + UrlEncode(Payload(*this)) + kIdParameter + id,
           .acceptsServer = [pin = Settings::Current().pinnedKey](std::string_view key) { return key == pin; }};
 }
 

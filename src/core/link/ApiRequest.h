@@ -30,6 +30,8 @@ struct ApiRequest {
   std::function<void()> onAbandoned;
   bool showConnecting = true;
 
+  // The same for each resend, so that the server does not charge twice when only its reply was lost.
+  std::string id;
   // The one that it was last sent with.
   std::string jwt;
   // Sent straight after a re-login: to be told again that the token has expired would begin an endless loop.

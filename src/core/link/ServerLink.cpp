@@ -1,5 +1,7 @@
 #include "core/link/ServerLink.h"
 
+#include <random>
+
 #include "core/account/PlayerAuthenticationManager.h"
 #include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
@@ -42,6 +44,12 @@ void BlockScreen() {
   if (Node::Find(kMainCanvasName)) GameManagerScript::ShowConnectingPopup();
 }
 
+// Not from the game's seeded draws: another launch must not repeat it.
+std::string NewRequestId() {
+  std::random_device entropy;
+  return fmt::format("{:08x}{:08x}", entropy(), entropy());
+}
+
 void Abandon(const ApiRequest& request) {
   if (request.onAbandoned) Guarded(request.onAbandoned);
 }
@@ -50,6 +58,7 @@ void Abandon(const ApiRequest& request) {
 
 void ServerLink::Begin(ApiRequest request) {
   GameManagerScript::LogOnFile("ENCODED API :  " + request.LoggedUrl());
+  request.id = NewRequestId();
   request.jwt = _jwt;
   Send(request);
 }

@@ -9,6 +9,7 @@ namespace brisquel::server {
 namespace {
 
 constexpr char kPayloadParameter[] = "pValue";
+constexpr char kRequestIdParameter[] = "requestId";
 constexpr time_t kKeepAliveSeconds = 900;
 constexpr time_t kPlainIdleSeconds = 2;
 
@@ -56,7 +57,8 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
   _http->set_tcp_nodelay(true);
   _http->set_pre_routing_handler(
       [answer = std::move(handler)](const httplib::Request& request, httplib::Response& reply) {
-        Response response = request.method == "GET" ? answer(request.path, request.get_param_value(kPayloadParameter))
+        Response response = request.method == "GET" ? answer(request.path, request.get_param_value(kPayloadParameter),
+                                                             request.get_param_value(kRequestIdParameter))
                                                     : Response{Response::kBadRequest};
         reply.status = response.status;
         reply.body = std::move(response.body);

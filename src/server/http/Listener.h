@@ -20,7 +20,7 @@ class Certificate;
 // Answers GET requests on one port for as long as it lives: over HTTPS with a certificate, else over HTTP.
 class Listener {
  public:
-  using Handler = std::function<Response(std::string_view path, std::string_view payload)>;
+  using Handler = std::function<Response(std::string_view path, std::string_view payload, std::string_view requestId)>;
 
   Listener(const std::string& host, int port, const Certificate* certificate, Handler handler);
   ~Listener();

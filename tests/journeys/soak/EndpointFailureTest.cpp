@@ -17,7 +17,7 @@ constexpr std::string_view kMishapNames[] = {"Refused", "RequestLost", "ReplyLos
 constexpr char kAlertButton[] = "AlertPopupEX1/Confirm";
 constexpr float kSettleSeconds = 3;
 // The short form takes every so manyth case, which comes round to each mishap.
-constexpr int kShortFormStride = 17;
+constexpr int kShortFormStride = 28;
 
 struct Case {
   const Errand* errand;

@@ -20,7 +20,8 @@ const std::string kPower = "MyTeamButton, MyTeamPowerCard, InfoButton, ";
 const std::string kItemShop = "ShopButton, ToItems, run 1, ";
 const std::string kMerchants = "ShopButton, ToMerchants, run 1, ";
 const std::string kSupply = "ShopButton, ShowSupplyButton, ";
-const std::string kNextDay = "clock +86400, relaunch";
+const std::string kLunchboxPrize = "InventoryButton, LunchboxBarButton, Choice1, Claim, ";
+const std::string kNextDay = "clock +86400, relaunch, StartButton";
 const std::string kAd = "Confirm, CollectAdReward";
 
 void DrainEnergy(Player& player) {
@@ -51,21 +52,20 @@ const Errand kErrands[] = {
     {"endless/getEndlessPlayRewards", kEndless + "PlayButton, lose"},
     {"endless/startEndlessPlay", kEndless + "PlayButton"},
     {"energy/energyRechargeCooldown", "clock +1900, " + kLevels + "PlayButton", DrainEnergy},
-    {"energy/rechargeEnergyByPlayer", kLevels + "PlayButton, EmbersChoice, RestoreEnergyButton", DrainEnergy},
+    {"energy/rechargeEnergyByPlayer", kLevels + "PlayButton, EmbersChoice, Confirm", DrainEnergy},
     {"home/getHomeEmbersAdRewards", "ShowEmbersAdPanelButton, WatchAd, CollectAdReward"},
-    {"importTables/import", "relaunch"},
-    {"importTables/importByUser", "relaunch"},
+    {"importTables/import", "relaunch, StartButton"},
+    {"importTables/importByUser", "relaunch, StartButton"},
     {"importTables/importEndlessLeaderboards", kEndless + "LeaderboardButton"},
     {"importTables/importLeaderboards", kLevels + "LeaderboardsButton"},
     {"inventory/useItem", "InventoryButton, scroll-to ItemC17, ItemC17, Use, InfoAlert/Confirm"},
     {"levelRewards/getLevelStepRewards", kStatus + "FirstStep",
      [](Player& player) { player.status.experience.level = 25, player.claimedSteps.clear(); }},
-    {"lunchBoxes/getLunchboxBarReward", "InventoryButton, LunchboxBarButton, Choice1, Claim, LBAlertEX1/Confirm",
-     FillLunchboxBar},
+    {"lunchBoxes/getLunchboxBarReward", kLunchboxPrize + "LBAlertEX1/Confirm", FillLunchboxBar},
     {"lunchBoxes/openLunchBox", "InventoryButton, Lunchbox1"},
     {"lunchBoxes/openLunchboxSpeedUp", "InventoryButton, Lunchbox2, InfoAlert/Confirm"},
-    {"lunchBoxes/refreshLunchboxBarRewards", "InventoryButton, LunchboxBarButton, Refresh, LBAlertEX1/Confirm",
-     FillLunchboxBar},
+    {"lunchBoxes/refreshLunchboxBarRewards",
+     kLunchboxPrize + "Confirm, ClaimRewardPanel, LunchboxBarButton, Refresh, Confirm", FillLunchboxBar},
     {"mailBox/claimMail", "UtilityCenterButton, UtilityMailboxButton, Mail1, Claim", nullptr, PlayerKind::Ready},
     {"myTeam/evolvePower", kPower + "EvolutionStarsPanel, EvolveButton", ReadyToEvolve},
     {"myTeam/incrementPP", kPower + "IncrementPPButton, Item0, AddPPButton, PumpUpButton"},
@@ -73,7 +73,8 @@ const Errand kErrands[] = {
     {"myTeam/transcendePower", kPower + "ClassStarsPanel, TranscendButton"},
     {"player/changePlayerName", kStatus + "ChangeNameButton, type Kernel, ChangeNamePanel/Confirm"},
     {"shop/buyBundle", kSupply + "scroll-to BULM1, BULM1/Buy"},
-    {"shop/buyClassicSkin", "ShopButton, ToSkins, run 1, Skin2/Buy", [](Player& player) { player.GiveAvatar("A2"); }, PlayerKind::Ready},
+    {"shop/buyClassicSkin", "ShopButton, ToSkins, run 1, Skin2/Buy", [](Player& player) { player.GiveAvatar("A2"); },
+     PlayerKind::Ready},
     {"shop/buyShopCurrency", "ShopButton, ToGolives, run 1, GolivesPack1/Buy"},
     {"shop/getShopAvatar", "ShopButton", nullptr, PlayerKind::Ready},
     {"shop/items/buyItemCapsule", kItemShop + "Capsule1, BuyItemPanel/PurchaseButton"},
@@ -89,7 +90,7 @@ const Errand kErrands[] = {
     {"skins/selectClassicSkins", "ShowcaseNavigationButton, SelectSkinButton, SelectSkinPanel/Next, Select"},
     {"status/setPlayerDateChange", kNextDay},
     {"user/bindGuestUser", "scene OptionsMenu, AccountTab, BindGuestButton, AccountToffee"},
-    {"user/guestSignIn", "relaunch"},
+    {"user/guestSignIn", "relaunch, StartButton"},
 };
 
 }  // namespace

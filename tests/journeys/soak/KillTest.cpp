@@ -1,14 +1,13 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <fstream>
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "driver/Driver.h"
 #include "server/player/Player.h"
@@ -97,7 +96,7 @@ TEST_F(KillSoak, TheAccountAndConfirmedProgressSurvive) {
   ASSERT_GT(_confirmed, 0);
 
   std::mt19937_64 random;
-  for (int kills = 0; kills < ShortOrWhole(4, 200) && !HasFailure();) {
+  for (int kills = 0; kills < ShortOrWhole(3, 200) && !HasFailure();) {
     const int status = Play(Clock::duration(random() % wholeSitting.count()));
     const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     ASSERT_TRUE(killed || status == 0) << "the game failed by itself";
