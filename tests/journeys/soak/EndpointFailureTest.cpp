@@ -54,6 +54,12 @@ class EndpointFailureSoak : public testing::TestWithParam<Case> {
     return Strikes(Mishap::Malformed, path) ? "<html>{" : reply;
   }
 
+  // The title screen has only a passing text, and offers its own button again.
+  void ReadTheMessage() {
+    _game.WaitUntil([this] { return _game.IsShown(kAlertButton) || _game.IsShown("TextAlert"); }, "a message");
+    if (_game.IsShown(kAlertButton)) _game.Tap(kAlertButton);
+  }
+
   void ExpectAWayOn() {
     _game.Run(kSettleSeconds);
     EXPECT_FALSE(_game.IsShown(kAlertButton)) << _game.Tree();
@@ -61,7 +67,10 @@ class EndpointFailureSoak : public testing::TestWithParam<Case> {
   }
 
   void ExpectTheServersBalances() {
-    for (const auto& [code, held] : _game.GetServer().ReadPlayer(_game.Get("user.guestID")).wallet) {
+    const std::string guest = _game.Get("user.guestID");
+    // A bound player is no guest any more, and is left to RestartAndCompare.
+    if (guest.empty()) return;
+    for (const auto& [code, held] : _game.GetServer().ReadPlayer(guest).wallet) {
       EXPECT_EQ(_game.GetInt("currency." + code), held) << code;
     }
   }
@@ -90,7 +99,8 @@ TEST_P(EndpointFailureSoak, LeavesAWayOnAndTheNextStartAgrees) {
     EXPECT_TRUE(errors.empty() || _game.CanTap(kAlertButton)) << errors.front();
   } else {
     Provoke();
-    if (mishap != Mishap::TokenExpired) _game.Tap(kAlertButton);
+    // A new token is fetched in silence, except by the sign-in itself.
+    if (mishap != Mishap::TokenExpired || GetParam().errand->endpoint == "user/guestSignIn") ReadTheMessage();
     ExpectAWayOn();
     ExpectTheServersBalances();
   }

@@ -65,7 +65,7 @@ const Errand kErrands[] = {
     {"lunchBoxes/openLunchBox", "InventoryButton, Lunchbox1"},
     {"lunchBoxes/openLunchboxSpeedUp", "InventoryButton, Lunchbox2, InfoAlert/Confirm"},
     {"lunchBoxes/refreshLunchboxBarRewards",
-     kLunchboxPrize + "Confirm, ClaimRewardPanel, LunchboxBarButton, Refresh, Confirm", FillLunchboxBar},
+     kLunchboxPrize + "Confirm, restart, InventoryButton, LunchboxBarButton, Refresh, Confirm", FillLunchboxBar},
     {"mailBox/claimMail", "UtilityCenterButton, UtilityMailboxButton, Mail1, Claim", nullptr, PlayerKind::Ready},
     {"myTeam/evolvePower", kPower + "EvolutionStarsPanel, EvolveButton", ReadyToEvolve},
     {"myTeam/incrementPP", kPower + "IncrementPPButton, Item0, AddPPButton, PumpUpButton"},
