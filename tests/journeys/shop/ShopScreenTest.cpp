@@ -1,6 +1,9 @@
+#include "core/assets/AssetBundlesManager.h"
 #include "engine/net/Http.h"
 #include "engine/render/Image.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScrollView.h"
+#include "journeys/levels/LevelJourney.h"
 #include "journeys/shop/ShopJourney.h"
 
 namespace brisquel {
@@ -90,7 +93,7 @@ TEST(Shop, AFailedRefreshLeavesAWayOutAndIsTriedAgain) {
   EXPECT_EQ(game.Get("shop.items.refreshDate"), "2001-01-01 00:00:00");
 }
 
-TEST(Shop, ASkinIsPreviewedAndTaken) {
+TEST(Shop, ASkinIsPreviewedTakenAndWorn) {
   ShopJourney game([](server::Player& player) { player.wallet = {}; });
   game.GlideTo("Skins");
   const auto facesSeen = [&game](std::string_view watchButton) {
@@ -112,6 +115,15 @@ TEST(Shop, ASkinIsPreviewedAndTaken) {
   game.EnterShop();
   EXPECT_TRUE(game.IsShown("Skin2/SoldOut"));
   EXPECT_FALSE(game.IsShown("Skin1/SoldOut"));
+
+  for (const char* button :
+       {"BackButton", "ShowcaseNavigationButton", "SelectSkinButton", "SelectSkinPanel/Next", "Select"})
+    game.Tap(button);
+  game.WaitFor("PopsView");
+  StartLevel(game, kFirstLevel);
+  WaitForPlay(game);
+  const Sprite worn = game.Find("ClassicPop")->Get<SpriteRenderer>()->GetSprite();
+  EXPECT_TRUE(worn == AssetBundlesManager::GetSprite("pops_classicSK2", worn.Name()));
 }
 
 }  // namespace

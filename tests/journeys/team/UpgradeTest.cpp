@@ -6,6 +6,7 @@
 #include "driver/Autoplay.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "playfield/powers/GameplayPowersManager.h"
 
 namespace brisquel {
 namespace {
@@ -114,6 +115,16 @@ TEST(Upgrade, ReachesFiveStarsAndTheHighestClass) {
   EXPECT_EQ(save::BonusPercent("C02"), 4);
   StartLevel(game, {});
   game.WaitForSprite("IconPP3_C3");
+
+  const auto breaksShields = [] {
+    const auto code = [](const auto& ability) { return ability->GetAbilityCode(); };
+    return std::ranges::count(GameplayPowersManager::Instance().GetActiveAbilities(), AbilityCode::ShieldBreaker1,
+                              code) > 0;
+  };
+  game.Tap("PowerButton0");
+  game.WaitUntil([&] { return game.Find("PP3")->WorldPosition().y > -5; }, "the power to rise");
+  game.TapAt(game.Find("PP3")->WorldPosition() * kCanvasUnitsPerWorldUnit);
+  game.WaitUntil(breaksShields, "the third class's ability");
 }
 
 TEST(Upgrade, ChecksTheBalancesAtConfirmAndNeverLeavesTheMusicPaused) {
