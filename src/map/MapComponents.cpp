@@ -4,6 +4,7 @@
 #include "map/acts/WorldsSelectDifficultyController.h"
 #include "map/endless/EndlessMenuController.h"
 #include "map/energy/EnergyTankController.h"
+#include "map/levels/LevelsMapLevelSwitchButton.h"
 #include "map/levels/WorldLevelsBoostLuckController.h"
 #include "map/levels/WorldLevelsBoostPanelController.h"
 #include "map/levels/WorldLevelsController.h"
@@ -20,6 +21,7 @@ void RegisterMapComponents(ComponentRegistry& registry) {
   registry.Add<EnergyController>();
   registry.Add<EnergyTankController>();
   registry.Add<LevelCards>();
+  registry.Add<LevelsMapLevelSwitchButton>();
   registry.Add<WorldActButton>().Call("NextScene", &WorldActButton::NextScene);
   registry.Add<WorldActsController>();
   registry.Add<WorldButton>().Call("NextScene", &WorldButton::NextScene);

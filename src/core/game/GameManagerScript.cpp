@@ -24,6 +24,12 @@ Date GameManagerScript::GetNextDateChange() {
   return FromUnixSeconds(rules::NextDateChange(ToUnixSeconds(Clock::Now())));
 }
 
+std::string GameManagerScript::TimeToDateChange() {
+  const std::chrono::hh_mm_ss left(GetNextDateChange() - Clock::Now());
+  const std::string hours = left.hours().count() > 0 ? fmt::format("{}h ", left.hours().count()) : "";
+  return fmt::format("{}{}m", hours, left.minutes().count());
+}
+
 std::string GameManagerScript::NumericFormat(int64_t number) {
   constexpr int kThousand = 1000;
   if (number > -kThousand && number < kThousand) return std::to_string(number);

@@ -21,6 +21,8 @@ class GameManagerScript {
   // Covers the screen with the loading screen, unloads the bundles and changes scene a few frames later.
   static void LoadScene(std::string_view scene);
   static Date GetNextDateChange();
+  // The time left until then: "2h 5m", or "40m".
+  static std::string TimeToDateChange();
   // 10000 gives "10.000".
   static std::string NumericFormat(int64_t number);
   static std::filesystem::path GetAssetBundlesPath();

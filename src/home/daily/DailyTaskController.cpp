@@ -99,9 +99,7 @@ void DailyTaskController::DrawCurrentStep() const {
 }
 
 void DailyTaskController::DrawTimeToNewTask() const {
-  const std::chrono::hh_mm_ss left(GameManagerScript::GetNextDateChange() - Clock::Now());
-  const std::string hours = left.hours().count() > 0 ? fmt::format("{}h ", left.hours().count()) : "";
-  _newTaskInText->SetText(fmt::format("DAILY TASK COMPLETED !\nNEW STEPS IN: {}{}m", hours, left.minutes().count()));
+  _newTaskInText->SetText("DAILY TASK COMPLETED !\nNEW STEPS IN: " + GameManagerScript::TimeToDateChange());
 }
 
 void DailyTaskController::RequestClaim() {

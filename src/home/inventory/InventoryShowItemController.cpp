@@ -116,7 +116,7 @@ void InventoryShowItemController::UseItemCallback(const Reply& reply) const {
   GameManagerScript::UpdateCurrency(_itemCode, -1);
   GameSaveManager::SyncFile();
   _itemAmountText->SetText(std::to_string(save::Balance(_itemCode)));
-  _confirmUseAlert->Close();
+  CloseConfirmUseAlert();
 }
 
 // The effect of any other item is the server's, and comes with the next import.

@@ -25,6 +25,7 @@ class InventoryShowItemController final : public Component {
   void ShowDetailsPanel();
   void ClosePanel();
   void ShowConfirmUseAlert();
+  void CloseConfirmUseAlert() const { _confirmUseAlert->Close(); }
   void UseItem();
   void UseItemCallback(const Reply& reply) const;
   void ApplyEffect(const Reply& reply) const;

@@ -55,7 +55,7 @@ void PlayerStatusBarInventoryController::Reload() const {
 
 void PlayerStatusBarInventoryController::LoadLunchboxesBar() const {
   LunchboxBar::Draw(*_lunchboxesBar);
-  const bool full = LunchboxBar::IsFull();
+  const bool full = LunchboxBar::IsLunchboxBarFilled();
   LunchboxBar::LightButton(*_lunchboxesBarButton, full);
   _lunchboxesBarButton->Child<Text>("Label")->SetText(full ? "CLAIM" : "CHECK");
   _lunchboxesBarButton->Child("Dot")->SetShown(full);

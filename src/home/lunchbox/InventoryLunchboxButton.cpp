@@ -77,14 +77,14 @@ void InventoryLunchboxButton::OpenLunchboxOrShowAlert() {
 void InventoryLunchboxButton::CheckEmbersToUnlock() {
   const int64_t secondsLeft = SecondsUntil(_unlockDate);
   if (secondsLeft <= 0) {
-    _fastOpeningPanel->Close();
+    CloseFastOpeningPanel();
     return RequestOpening();
   }
   _embersUnlockCost = rules::InstantOpenCost(secondsLeft);
   if (save::Balance(kEmbers) < _embersUnlockCost) {
     return AlertPopupManager::ShowActiveTextAlert("Not enough Embers", _fastOpeningPanel->GetNode());
   }
-  _fastOpeningPanel->Close();
+  CloseFastOpeningPanel();
   NetworkManager::ServerRequest(kSpeedUpPath, {_lunchboxSlot},
                                 Bind(this, &InventoryLunchboxButton::StartFastOpeningCallback));
 }

@@ -25,6 +25,7 @@ class InventoryLunchboxButton final : public Component {
   void SetUnlockedState();
   void OpenLunchboxOrShowAlert();
   void CheckEmbersToUnlock();
+  void CloseFastOpeningPanel() const { _fastOpeningPanel->Close(); }
   void RequestOpening();
   void StartOpeningCallback(const Reply& reply);
   void StartFastOpeningCallback(const Reply& reply);

@@ -73,7 +73,8 @@ void Panel::Draw() const {
 }
 
 void Panel::SelectItem(int item) {
-  if (!LunchboxBar::IsFull()) return AlertPopupManager::ShowActiveTextAlert("Lunchboxes bar is not filled", GetNode());
+  if (!LunchboxBar::IsLunchboxBarFilled())
+    return AlertPopupManager::ShowActiveTextAlert("Lunchboxes bar is not filled", GetNode());
   if (item == _selectedItemIndex) return DeselectItem();
   _selectedItemIndex = item;
   Draw();
@@ -112,7 +113,7 @@ void Panel::ClaimItemCallback(int item) {
   GameManagerScript::UpdateCurrency(code, amount);
   GameSaveManager::SyncFile();
   ClaimedRewardAnimation::Open(ClaimedRewardAnimation::kCurrency, code, amount);
-  _alert->Close();
+  CloseAlert();
   DeselectItem();
 }
 
@@ -135,7 +136,7 @@ void Panel::RefreshItemsCallback() const {
   GameManagerScript::UpdateCurrency(kEmbers, -rules::LunchboxBarRefreshCost(ItemsClaimed()));
   for (const auto& reward : kLunchboxBarRewards)
     GameSaveManager::SaveFlag(keys::kLunchboxBarClaimed(reward.code), false);
-  _alert->Close();
+  CloseAlert();
   Draw();
 }
 

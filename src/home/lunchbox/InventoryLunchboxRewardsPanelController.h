@@ -18,6 +18,7 @@ class InventoryLunchboxRewardsPanelController final : public Component {
   void SelectItem(int item);
   void DeselectItem();
   void Ask(ConfirmAlert::Question question);
+  void CloseAlert() const { _alert->Close(); }
   void ClaimItemCheck();
   void ClaimItem();
   void ClaimItemCallback(int item);

@@ -19,14 +19,14 @@ int Value() {
 
 }  // namespace
 
-bool LunchboxBar::IsFull() {
+bool LunchboxBar::IsLunchboxBarFilled() {
   return Value() == rules::kFullLunchboxBar;
 }
 
 void LunchboxBar::Raise(std::string_view lunchboxCode) {
   const int fill = GeneralInfo::GetLunchboxBarFillValue(lunchboxCode);
   GameSaveManager::SaveKeyToFile(keys::kLunchboxBar, rules::RaisedLunchboxBar(Value(), fill));
-  if (IsFull()) AlertsNotificationManager::AddNotification(badge::kLunchboxesBar);
+  if (IsLunchboxBarFilled()) AlertsNotificationManager::AddNotification(badge::kLunchboxesBar);
 }
 
 void LunchboxBar::Empty() {

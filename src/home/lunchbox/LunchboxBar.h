@@ -7,7 +7,7 @@ namespace brisquel {
 // The bar that every opened lunchbox raises. When it is full, the player picks a reward.
 class LunchboxBar {
  public:
-  static bool IsFull();
+  static bool IsLunchboxBarFilled();
   // These two see to the badge as well.
   static void Raise(std::string_view lunchboxCode);
   static void Empty();

@@ -1,6 +1,5 @@
 #include "map/acts/WorldActButton.h"
 
-#include "core/assets/AssetBundlesManager.h"
 #include "core/game/GameManagerScript.h"
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
@@ -8,12 +7,17 @@
 #include "engine/base/Strings.h"
 #include "engine/render/text/Text.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Button.h"
 #include "map/MapKeys.h"
 #include "map/MapScreen.h"
 #include "rules/AdventureMap.h"
 
 namespace brisquel {
+namespace {
+
+constexpr Vec2 kOnlyElementPosition{0, -16};
+constexpr Vec2 kElementPairOffset{56, 0};
+
+}  // namespace
 
 void WorldActButton::Configure(const Props& props) {
   _worldActNum = props.Int("act");
@@ -28,11 +32,12 @@ void WorldActButton::Awake() {
   _starScorePanel = Child("StarScorePanel");
   _advPowersPanel = Child("AdvPowersPanel");
   _medalsPanel = Child("MedalsPanel");
-  Get<Button>()->OnClick(this, &WorldActButton::ClickAnimation);
+  _actButton = Get<Button>();
+  _actButton->OnClick(this, &WorldActButton::ClickAnimation);
 }
 
 void WorldActButton::LockAct(int world) const {
-  Get<Button>()->SetInteractable(false);
+  _actButton->SetInteractable(false);
   Get<Image>()->SetSprite(WorldSprite(world, "BGActs"));
   Child<Text>("ActName")->SetText(ToUpper(GeneralInfo::GetActName(world, _worldActNum)));
   _lockImage->Show();
@@ -43,7 +48,7 @@ void WorldActButton::LockAct(int world) const {
 }
 
 void WorldActButton::UnlockAct(int world) const {
-  Get<Button>()->SetInteractable(true);
+  _actButton->SetInteractable(true);
   _lockImage->Hide();
   _lightEffect->Show();
   _actPicture->SetSprite(WorldSprite(world, fmt::format("Act{}", _worldActNum)));
@@ -65,14 +70,22 @@ void WorldActButton::PlayClearedAnim() const {
   _clearedImage->PlayFromStart("ClearedActAnim");
 }
 
-void WorldActButton::SetAdvantagedPowers(const std::vector<std::string>& elements) const {
+void WorldActButton::SetAdvantagedPower(const Sprite& element1) const {
+  ShowElement("Element1", element1, kOnlyElementPosition);
+  Child("Element2")->Hide();
+}
+
+void WorldActButton::SetAdvantagedPowers(const Sprite& element1, const Sprite& element2) const {
+  ShowElement("Element1", element1, kOnlyElementPosition - kElementPairOffset);
+  ShowElement("Element2", element2, kOnlyElementPosition + kElementPairOffset);
+}
+
+void WorldActButton::ShowElement(std::string_view slot, const Sprite& element, Vec2 position) const {
+  const auto holder = _advPowersPanel->Child(slot);
+  holder->Child<Image>("Icon")->SetSprite(element);
+  holder->SetPosition(position);
+  holder->Show();
   _advPowersPanel->Show();
-  const auto icons = _advPowersPanel->Child("Elements");
-  const int count = static_cast<int>(elements.size());
-  ShowFirstChildren(icons, count);
-  for (int index = 0; index < count; ++index) {
-    icons->ChildAt<Image>(index)->SetSprite(AssetBundlesManager::GetSprite("powers_elements", elements[index]));
-  }
 }
 
 void WorldActButton::ClickAnimation() const {

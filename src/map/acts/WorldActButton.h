@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 
 namespace brisquel {
 
@@ -19,8 +17,9 @@ class WorldActButton final : public Component {
   void SetMedals(int medals) const;
   void SetCleared(bool cleared) const { _clearedImage->SetShown(cleared); }
   void PlayClearedAnim() const;
-  // One or two element codes.
-  void SetAdvantagedPowers(const std::vector<std::string>& elements) const;
+  void DisableAdvantagedPowers() const { _advPowersPanel->Hide(); }
+  void SetAdvantagedPower(const Sprite& element1) const;
+  void SetAdvantagedPowers(const Sprite& element1, const Sprite& element2) const;
   // At the end of the click animation.
   void NextScene() const;
 
@@ -28,6 +27,7 @@ class WorldActButton final : public Component {
   void Configure(const Props& props) override;
   void Awake() override;
   void ClickAnimation() const;
+  void ShowElement(std::string_view slot, const Sprite& element, Vec2 position) const;
 
   Handle<Node> _lockImage;
   Handle<Node> _lightEffect;
@@ -37,6 +37,7 @@ class WorldActButton final : public Component {
   Handle<Node> _starScorePanel;
   Handle<Node> _advPowersPanel;
   Handle<Node> _medalsPanel;
+  Handle<Button> _actButton;
   int _worldActNum = 0;
 };
 

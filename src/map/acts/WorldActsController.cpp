@@ -73,7 +73,12 @@ void WorldActsController::SetScores(const WorldActButton& actButton, int act) {
 
 void WorldActsController::SetAdvantagedPowers(const WorldActButton& actButton, int act) const {
   const auto elements = rules::GameplayLevelsManager::GetAdvantagedElements(_worldSelected, _difficultySelected, act);
-  if (!elements.empty()) actButton.SetAdvantagedPowers(Split(elements, ","));
+  if (elements.empty()) return actButton.DisableAdvantagedPowers();
+
+  const auto icon = [](std::string_view code) { return AssetBundlesManager::GetSprite("powers_elements", code); };
+  const std::vector<std::string> codes = Split(elements, ",");
+  if (codes.size() == 1) return actButton.SetAdvantagedPower(icon(codes[0]));
+  actButton.SetAdvantagedPowers(icon(codes[0]), icon(codes[1]));
 }
 
 void WorldActsController::LoadPopScore() const {

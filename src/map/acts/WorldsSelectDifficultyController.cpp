@@ -33,6 +33,8 @@ void WorldsSelectDifficultyController::Awake() {
   _world = GameManagerScript::Instance()._world;
   _currentDifficultyButton = Child("CurrentDifficultyButton");
   _selectDifficultyPanel = Child("SelectDifficultyPanel");
+  _worldsController = Scenes::Child<WorldActsController>("WorldActsController");
+  _rewardsController = Scenes::Child<WorldsStarsProgressionController>("StarGifts");
   SetupPanel();
   LoadNotification();
 
@@ -53,6 +55,7 @@ void WorldsSelectDifficultyController::SetupPanel() const {
 void WorldsSelectDifficultyController::SetDifficultySelectButton(int index, bool unlocked) const {
   const auto entry = Entry(index);
   ShowDifficulty(entry->Child("Choice"), index);
+  entry->Child("Frame")->SetShown(unlocked);
   entry->Child("Choice")->SetShown(unlocked);
   entry->Child("Locked")->SetShown(!unlocked);
   if (unlocked) return;
@@ -69,8 +72,8 @@ void WorldsSelectDifficultyController::LoadNotification() const {
 }
 
 void WorldsSelectDifficultyController::SetDifficulty(int difficulty) const {
-  Scenes::Child<WorldActsController>("WorldActsController")->LoadWorldDifficulty(difficulty);
-  Scenes::Child<WorldsStarsProgressionController>("StarGifts")->ReloadDifficulty();
+  _worldsController->LoadWorldDifficulty(difficulty);
+  _rewardsController->ReloadDifficulty();
   ToggleDifficultyPanel();
   ShowDifficulty(_currentDifficultyButton, difficulty);
   GameSaveManager::SaveKeyToFileAndSync(keys::kDifficultySet(_world), difficulty);

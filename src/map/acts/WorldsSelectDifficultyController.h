@@ -5,6 +5,9 @@
 
 namespace brisquel {
 
+class WorldActsController;
+class WorldsStarsProgressionController;
+
 // The node "DifficultyPanel" of the acts screen: the chosen difficulty, and the list to choose from.
 class WorldsSelectDifficultyController final : public Component {
  public:
@@ -20,6 +23,8 @@ class WorldsSelectDifficultyController final : public Component {
 
   Handle<Node> _currentDifficultyButton;
   Handle<Node> _selectDifficultyPanel;
+  Handle<WorldActsController> _worldsController;
+  Handle<WorldsStarsProgressionController> _rewardsController;
   int _world = 0;
 };
 

@@ -31,12 +31,6 @@ int AdsLeft() {
   return save::DailyUsesLeft(rules::daily::kBoostLuckAd, kDailyAds);
 }
 
-std::string RefreshText() {
-  const std::chrono::hh_mm_ss left(GameManagerScript::GetNextDateChange() - Clock::Now());
-  const std::string hours = left.hours().count() > 0 ? fmt::format("{}h ", left.hours().count()) : "";
-  return fmt::format("REFRESH IN: {}{}m", hours, left.minutes().count());
-}
-
 }  // namespace
 
 void WorldLevelsBoostLuckController::Awake() {
@@ -78,7 +72,7 @@ void WorldLevelsBoostLuckController::ShowBoostLuckPanel() {
   _boostLuckADButton->OnClick(this, &Self::ShowAdIfAvailable);
   _boostLuckEmbersButton->OnClick(this, &Self::BoostLuckByEmbers);
   Child<Button>("CloseLuckPanelButton")->OnClick(this, &Self::CloseAdStepUpPanel);
-  Child<Text>("RefreshText")->SetText(RefreshText());
+  Child<Text>("RefreshText")->SetText("REFRESH IN: " + GameManagerScript::TimeToDateChange());
   SetBoostLuckPanel();
 }
 

@@ -40,8 +40,8 @@ void WorldLevelsBoostPanelController::Awake() {
   LoadBoosts();
 
   _showBoostPanelButton->OnClick(this, &Self::ShowBoostPanel);
-  _nextBoostButton->OnClick(this, &Self::StepBoost, 1);
-  _prevBoostButton->OnClick(this, &Self::StepBoost, -1);
+  _nextBoostButton->OnClick(this, &Self::NextBoost);
+  _prevBoostButton->OnClick(this, &Self::PrevBoost);
   _activateButton->OnClick(this, &Self::ActivateSelectedBoost);
   Child<Button>("CloseBoostPanelButton")->OnClick(this, &Self::CloseBoostPanel);
 }

@@ -18,6 +18,8 @@ class WorldLevelsBoostPanelController final : public Component {
   void LoadSelectedBoost() const;
   int GetIndex(int step) const;
   std::string ItemCode(int step = 0) const;
+  void NextBoost() { StepBoost(1); }
+  void PrevBoost() { StepBoost(-1); }
   void StepBoost(int step);
 
   void ActivateSelectedBoost();

@@ -29,18 +29,19 @@ constexpr float kPauseAfterStamp = 0.1f;
 
 void WorldLevelsController::Awake() {
   EnterMapScreen(GameState::WorldLevelsMenu);
+  _actNameText = Scenes::Child<Text>("ActName/Label");
+  _difficultyButtonImage = Scenes::Child("DifficultyBadge");
   _cards = Scenes::Child<LevelCards>("LevelCards");
   _rollImage = Scenes::Child<Animator>("Roll");
   _rollContent = _rollImage->Child("RollContent");
   _prevLevelButton = Scenes::Child<Button>("PrevLevelButton");
   _nextLevelButton = Scenes::Child<Button>("NextLevelButton");
   _playButton = Scenes::Child<Button>("PlayButton");
+  _leaderboardsButton = Scenes::Child<Button>("LeaderboardsButton");
   _energyController = Scenes::Child<EnergyController>("EnergyMeter");
 
-  _prevLevelButton->OnClick(this, &Self::SwitchLevel, false);
-  _nextLevelButton->OnClick(this, &Self::SwitchLevel, true);
   _playButton->OnClick(this, &Self::CheckEnergyToPlay);
-  Scenes::Child<Button>("LeaderboardsButton")->OnClick(this, &Self::ShowLevelLeaderboards);
+  _leaderboardsButton->OnClick(this, &Self::ShowLevelLeaderboards);
   LevelsSetup();
   SetDifficulty();
 }
@@ -49,8 +50,8 @@ void WorldLevelsController::LevelsSetup() {
   const GameManagerScript& game = GameManagerScript::Instance();
   const int difficulty = SelectedDifficulty();
   _currentAct = game._act;
-  Scenes::Child<Text>("ActName/Label")
-      ->SetText(fmt::format("{} - {}", ToUpper(GeneralInfo::GetActName(game._world, _currentAct)), _currentAct));
+  _actNameText->SetText(
+      fmt::format("{} - {}", ToUpper(GeneralInfo::GetActName(game._world, _currentAct)), _currentAct));
 
   const int first = rules::LevelInWorld(_currentAct, 1);
   const int furthest = std::clamp(save::OpenLevels(game._world, difficulty), first, first + rules::kLevelsPerAct - 1);
@@ -61,7 +62,7 @@ void WorldLevelsController::LevelsSetup() {
 }
 
 void WorldLevelsController::SetDifficulty() const {
-  ShowDifficulty(Scenes::Child("DifficultyBadge"), _currentLevel.difficulty);
+  ShowDifficulty(_difficultyButtonImage, _currentLevel.difficulty);
   Scenes::Child<Image>("Background")->SetSprite(DifficultySprite(_currentLevel.difficulty, "BG"));
 }
 

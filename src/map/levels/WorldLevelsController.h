@@ -14,6 +14,7 @@ class WorldLevelsController final : public Component {
  public:
   // The number in its act, from 1 to 8.
   int GetCurrentLevel() const { return IndexInAct(_currentLevel.level) + 1; }
+  void SwitchLevel(bool nextLevel);
 
  private:
   void Awake() override;
@@ -23,7 +24,6 @@ class WorldLevelsController final : public Component {
   Routine ClearedAnimation();
   void LoadCurrentLevel() const;
 
-  void SwitchLevel(bool nextLevel);
   Routine PlayRollAnimation(bool nextLevel);
   void ChangeCurrentLevel(bool nextLevel) { _currentLevel = NeighbourInAct(_currentLevel, nextLevel ? 1 : -1); }
   void SetArrowsInteractable(bool interactable) const;
@@ -36,12 +36,15 @@ class WorldLevelsController final : public Component {
   void ShowLevelLeaderboards();
   Routine LoadLeaderboard(int level, int score);
 
+  Handle<Text> _actNameText;
+  Handle<Node> _difficultyButtonImage;
   Handle<Node> _rollContent;
   Handle<LevelCards> _cards;
   Handle<Animator> _rollImage;
   Handle<Button> _prevLevelButton;
   Handle<Button> _nextLevelButton;
   Handle<Button> _playButton;
+  Handle<Button> _leaderboardsButton;
   Handle<EnergyController> _energyController;
   Handle<WorldLevelsLeaderboardsController> _leaderboardsPanel;
   RoutineHandle _leaderboardLoad;

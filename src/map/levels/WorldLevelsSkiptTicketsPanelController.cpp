@@ -30,6 +30,7 @@ std::string GetActRomanNumber(int acts) {
 }  // namespace
 
 void WorldLevelsSkiptTicketsPanelController::Load() {
+  _worldLevelsController = Scenes::Child<WorldLevelsController>("WorldLevelsController");
   _energyController = Scenes::Child<EnergyController>("EnergyMeter");
   _skipTicketMenuButton = Scenes::Child<Button>("SkipTicketsButton");
   _skipTicketsPanel = Child("SkipTicketsPanel");
@@ -37,6 +38,10 @@ void WorldLevelsSkiptTicketsPanelController::Load() {
   _clearPanel = Child("ClearPanel");
   _resultPanel = Child("ResultPanel");
   _chapterText = Child<Text>("ChapterText");
+  _skipTicketMenuText = _skipTicketMenuButton->Child<Text>("Owned/Count");
+  _levelsClearedAmountText = Child<Text>("LevelsClearedAmount");
+  _skipTicketsRequiredText = Child<Text>("TicketsRow/Required");
+  _energyRequiredText = Child<Text>("EnergyRow/Required");
   _skipTicketsOwnedText = Child<Text>("TicketsRow/Owned");
   _energyOwnedText = Child<Text>("EnergyRow/Owned");
   _clearedImage = Child<Animator>("SkipCleared");
@@ -64,7 +69,7 @@ int WorldLevelsSkiptTicketsPanelController::PlayerSkipTickets() const {
 }
 
 void WorldLevelsSkiptTicketsPanelController::ShowTicketsOwned() const {
-  _skipTicketMenuButton->Child<Text>("Owned/Count")->SetText(std::to_string(PlayerSkipTickets()));
+  _skipTicketMenuText->SetText(std::to_string(PlayerSkipTickets()));
 }
 
 void WorldLevelsSkiptTicketsPanelController::ShowSkipTicketsPanel() {
@@ -72,7 +77,7 @@ void WorldLevelsSkiptTicketsPanelController::ShowSkipTicketsPanel() {
   if (_energyController->GetEnergy() <= 0) return _energyController->ShowEnergyTankPanel();
 
   const GameManagerScript& game = GameManagerScript::Instance();
-  _level = Scenes::Child<WorldLevelsController>("WorldLevelsController")->GetCurrentLevel();
+  _level = _worldLevelsController->GetCurrentLevel();
   const int chapter = (game._world - 1) * rules::kLevelsPerWorld + rules::LevelInWorld(game._act, _level);
   _chapterText->SetText(fmt::format("ACT {}  Chapter {}", GetActRomanNumber(game._act), chapter));
   SetLevelsClearedAmount(1);
@@ -94,8 +99,8 @@ void WorldLevelsSkiptTicketsPanelController::AddOrSubTickets(int amount) {
 
 void WorldLevelsSkiptTicketsPanelController::SetLevelsClearedAmount(int amount) {
   _levelsClearedAmount = amount;
-  for (const char* text : {"LevelsClearedAmount", "TicketsRow/Required", "EnergyRow/Required"}) {
-    Child<Text>(text)->SetText(std::to_string(amount));
+  for (const auto& text : {_levelsClearedAmountText, _skipTicketsRequiredText, _energyRequiredText}) {
+    text->SetText(std::to_string(amount));
   }
   _skipTicketsOwnedText->SetText(std::to_string(PlayerSkipTickets()));
   _energyOwnedText->SetText(std::to_string(_energyController->GetEnergy()));

@@ -10,6 +10,8 @@
 
 namespace brisquel {
 
+class WorldLevelsController;
+
 // Clears a three-star level up to six times without playing it, for a ticket and a point of energy each time.
 class WorldLevelsSkiptTicketsPanelController final : public Component {
  private:
@@ -31,6 +33,10 @@ class WorldLevelsSkiptTicketsPanelController final : public Component {
   int PlayerSkipTickets() const;
 
   Handle<Text> _chapterText;
+  Handle<Text> _skipTicketMenuText;
+  Handle<Text> _levelsClearedAmountText;
+  Handle<Text> _skipTicketsRequiredText;
+  Handle<Text> _energyRequiredText;
   Handle<Text> _skipTicketsOwnedText;
   Handle<Text> _energyOwnedText;
   Handle<Animator> _clearedImage;
@@ -38,6 +44,7 @@ class WorldLevelsSkiptTicketsPanelController final : public Component {
   Handle<Text> _energyUsedText;
   Handle<Text> _golivesRewardText;
   Handle<Text> _essencesRewardText;
+  Handle<WorldLevelsController> _worldLevelsController;
   Handle<EnergyController> _energyController;
   Handle<Node> _skipTicketsPanel;
   Handle<Button> _skipTicketMenuButton;
