@@ -54,6 +54,35 @@ TEST(Team, AsksBeforeLeavingWithAnEmptiedSlot) {
   game.RestartAndCompare();
 }
 
+TEST(Team, LightsAPodInItsElementsColourUntilASlotIsEmptied) {
+  TeamJourney game(PlayerKind::Ready, [](server::Player& player) { player.powers["PP5"] = {.pp = 1000}; });
+  const auto colourOf = [&](std::string_view name) { return game.Find(name)->Get<Image>()->GetColor(); };
+  const Color kSparkYellow = Color::FromBytes(255, 235, 4);
+  const Color kFrostBlue = Color::FromBytes(0, 211, 255);
+  EXPECT_EQ(colourOf("Lamps1"), kSparkYellow) << "the stored team is lit at once";
+  EXPECT_EQ(colourOf("Circuit1"), kSparkYellow);
+
+  game.TapAll({"Card5", "TeamPower2"});
+  EXPECT_EQ(colourOf("Circuit2"), kFrostBlue);
+  EXPECT_FALSE(game.IsShown("Empty2"));
+  EXPECT_FALSE(game.IsShown("Beam2"));
+  game.WaitFor("Beam2");
+  EXPECT_FALSE(game.IsShown("Lamps2"));
+  game.WaitFor("Lamps2");
+  EXPECT_EQ(colourOf("Lamps2"), kFrostBlue);
+
+  // Emptying a slot stops the lights that were started last, even those of another pod.
+  game.TapAll({"TeamPower2", "TeamPower2"});
+  game.WaitFor("Empty2");
+  game.TapAll({"Card5", "TeamPower3", "TeamPower1", "TeamPower1"});
+  game.WaitFor("Empty1");
+  game.Run(1);
+  EXPECT_TRUE(game.IsShown("Circuit3"));
+  EXPECT_FALSE(game.IsShown("Beam3"));
+  EXPECT_FALSE(game.IsShown("Lamps3"));
+  EXPECT_FALSE(game.IsShown("Lamps1"));
+}
+
 TEST(Team, SortsAndMarksItsCards) {
   TeamJourney game(PlayerKind::Ready, [](server::Player& player) { player.powers["PP5"] = {.pp = 1000}; });
   EXPECT_EQ(game.TextOf("OwnedPowers"), "2/6");
