@@ -23,8 +23,6 @@ class Text final : public Graphic {
   void SetRichText(std::string_view text) { Change(text, true); }
 
   float FontSize() const { return _style.size; }
-  void SetFontSize(float size);
-  void SetOutlineColor(Color color) { _outlineColor = color; }
 
   // Without tags; blanks and line breaks count.
   int LetterCount() const { return static_cast<int>(_markup.letters.size()); }
