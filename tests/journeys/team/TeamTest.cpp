@@ -83,14 +83,26 @@ TEST(Team, LightsAPodInItsElementsColourUntilASlotIsEmptied) {
   EXPECT_FALSE(game.IsShown("Lamps1"));
 }
 
-TEST(Team, SortsAndMarksItsCards) {
-  TeamJourney game(PlayerKind::Ready, [](server::Player& player) { player.powers["PP5"] = {.pp = 1000}; });
+TEST(Team, SortsAndMarksItsCardsAndTellsOfItsItems) {
+  TeamJourney game(PlayerKind::Ready, [](server::Player& player) {
+    player.powers["PP5"] = {.pp = 1000};
+    player.wallet["C20"] = 1500;
+  });
   EXPECT_EQ(game.TextOf("OwnedPowers"), "2/6");
   EXPECT_EQ(game.Find("Card5")->Position(), Vec2(0, -206));
   EXPECT_EQ(game.Find("Card2")->Position(), Vec2(-341, -643));
   EXPECT_TRUE(game.IsShown("Card5/UpgradableEffect"));
   EXPECT_FALSE(game.IsShown("Card3/UpgradableEffect"));
   EXPECT_FALSE(game.CanTap("Card1"));
+
+  EXPECT_EQ(game.TextOf("MasterScrolls/Amount"), "1.500");
+  game.Press("MasterScrolls");
+  game.WaitFor("MasterScrolls/DescriptionPanel");
+  EXPECT_EQ(game.TextOf("MasterScrolls/ItemName"), "Master Scroll");
+  EXPECT_EQ(game.TextOf("MasterScrolls/ItemAmount"), "1.500");
+  EXPECT_EQ(game.TextOf("MasterScrolls/ItemEffects"), "Needed to transcend a power to class 3");
+  game.Release();
+  game.WaitUntilGone("DescriptionPanel");
 
   AlertsNotificationManager::AddNotification(badge::kPowers, "PP5");
   game.Tap("BackButton");
