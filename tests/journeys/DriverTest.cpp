@@ -1,7 +1,9 @@
+#include <regex>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "driver/Autoplay.h"
 #include "driver/Journey.h"
 #include "driver/Script.h"
 #include "engine/render/Image.h"
@@ -52,6 +54,26 @@ TEST(Driver, FailsOnAnErrorAnOverflowingTextOrAWrongValue) {
 
   label->SetText(std::string(80, 'W'));
   EXPECT_THAT([&] { game.Run(1); }, ThrowsMessage<DriveFailure>(HasSubstr("overflows")));
+}
+
+// A person at the driver sees the pops only in the tree, and taps them where it says.
+TEST(Driver, TellsWhereThePopsAreSoThatAPersonCanPlayByHand) {
+  Journey game(PlayerKind::Ready);
+  StartLevel(game, {1, 0, 1});
+  WaitForPlay(game);
+  game.WaitUntil([] { return !DescribePops().empty(); }, "a pop to tap");
+
+  testing::internal::CaptureStdout();
+  std::istringstream look("tree");
+  RunScript(game, look);
+  const std::string tree = testing::internal::GetCapturedStdout();
+  std::smatch pop;
+  ASSERT_TRUE(std::regex_search(tree, pop, std::regex(R"(\n pop \S+ at (-?\d+) (-?\d+)\n)"))) << tree;
+
+  EXPECT_EQ(game.TextOf("PopsScore/Total"), "0");
+  std::istringstream tap(fmt::format("tap-at {} {}\nrun 1", pop[1].str(), pop[2].str()));
+  RunScript(game, tap);
+  EXPECT_EQ(game.TextOf("PopsScore/Total"), "1");
 }
 
 }  // namespace

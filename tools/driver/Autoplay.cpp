@@ -107,6 +107,18 @@ class Player {
 
 }  // namespace
 
+std::string DescribePops() {
+  std::string list;
+  for (const Handle<PopcornBase>& pop : PopcornBase::Launched()) {
+    const Vec2 point = pop->GetNode()->WorldPosition();
+    if (!kField.Contains(point) || !pop->IsTappable()) continue;
+    const Vec2 canvas = point * kCanvasUnitsPerWorldUnit;
+    list += fmt::format(" pop {} at {:.0f} {:.0f}{}\n", pop->GetNode()->Name(), canvas.x, canvas.y,
+                        IsThorn(pop->GetNode()) ? " (thorn)" : "");
+  }
+  return list;
+}
+
 void StartLevel(Pilot& pilot, rules::LevelId level) {
   const Handle<Node> oldCanvas = pilot.Find("MainCanvas");
   LevelStart::SyncEnergy([level] { LevelStart::Request(level); });

@@ -23,6 +23,8 @@ struct Bot {
   float patience = 600;
 };
 
+// The pops that a tap could burst now, with their points in canvas units, for a person who plays by hand.
+std::string DescribePops();
 // Starts a level as the map does, from any screen, and waits for its scene.
 void StartLevel(Pilot& pilot, rules::LevelId level);
 // Taps through a level's story and help pages, and waits out the countdown.

@@ -97,7 +97,8 @@ constexpr Verb kVerbs[] = {
     {"get", "KEY", [](Driver& driver, Arguments given) { fmt::print("{}\n", driver.Get(given.text)); }},
     {"set", "KEY VALUE", [](Driver& driver, Arguments given) { driver.Set(given.Word(0), given.AfterFirstWord()); }},
     {"expect", "KEY VALUE", Expect},
-    {"tree", "", [](Driver& driver, Arguments) { fmt::print("{}", driver.Tree()); }},
+    {"tree", "(and the pops that a tap could burst)",
+     [](Driver& driver, Arguments) { fmt::print("{}{}", driver.Tree(), DescribePops()); }},
     {"shot", "FILE.png [WIDTH HEIGHT]", Shot},
 };
 
