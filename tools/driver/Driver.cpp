@@ -10,6 +10,7 @@
 #include "engine/render/window/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Disk.h"
+#include "support/TestPlayer.h"
 
 namespace brisquel {
 namespace {
@@ -35,7 +36,7 @@ Driver::Driver(DriverOptions options)
 
   if (Get(kGuestKey).empty()) {
     const bool rich = _options.player == PlayerKind::Rich;
-    Set(kGuestKey, _server->MakeTestPlayer(rich ? server::TestPlayer::kRich : server::TestPlayer::kReady));
+    Set(kGuestKey, server::MakeTestPlayer(*_server, rich ? server::TestPlayer::kRich : server::TestPlayer::kReady));
   }
   if (_options.preparePlayer) EditPlayer(_options.preparePlayer);
   GoHome();
