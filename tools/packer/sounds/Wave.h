@@ -14,6 +14,10 @@ struct Wave {
 
   double Seconds() const;
   size_t SamplesIn(double seconds) const;
+  // Of the highest sample; minus infinity for silence.
+  double PeakLevel() const;
+  // Of the loudest stretch of that length, as the ear weighs it; minus infinity for silence.
+  double Loudness(double stretchSeconds) const;
 
   void Add(const Wave& other, double atSeconds);
   void Amplify(double decibels);
