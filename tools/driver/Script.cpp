@@ -34,9 +34,18 @@ void Expect(Driver& driver, Arguments given) {
   if (value != given.AfterFirstWord()) driver.Fail(fmt::format("{} is \"{}\"", given.Word(0), value));
 }
 
+// The art guide's least letter height on the canvas: anything smaller is hard to read on a phone.
+constexpr float kSmallestLetters = 30;
+
+// Names the texts on the picture that are too small to read.
 void Shot(Driver& driver, Arguments given) {
-  if (given.AfterFirstWord().empty()) return driver.Shot(given.Word(0));
-  driver.Shot(given.Word(0), given.Point(1));
+  if (given.AfterFirstWord().empty()) {
+    driver.Shot(given.Word(0));
+  } else {
+    driver.Shot(given.Word(0), given.Point(1));
+  }
+  for (const std::string& text : driver.SmallTexts(kSmallestLetters))
+    fmt::print(stderr, "{}: small text {}\n", given.Word(0), text);
 }
 
 void AdvanceClock(Driver& driver, Arguments given) {

@@ -23,6 +23,8 @@ class Text final : public Graphic {
   void SetRichText(std::string_view text) { Change(text, true); }
 
   float FontSize() const { return _style.size; }
+  // After shrinking to fit, in the node's space.
+  float FittedFontSize() const { return Layout().FontSize(); }
   void SetFontSize(float size);
   void SetOutlineColor(Color color) { _outlineColor = color; }
 
