@@ -20,10 +20,6 @@ constexpr double kSeamSeconds = 0.01;
 // Below this, a jump is not heard at all.
 constexpr double kInaudibleJump = -50;
 
-double Decibels(double factor) {
-  return factor > 0 ? 20 * std::log10(factor) : -std::numeric_limits<double>::infinity();
-}
-
 // The root mean square of the steps from sample to sample, over that many frames from the first one.
 double Roughness(const Wave& wave, size_t first, size_t frames) {
   double sum = 0;

@@ -18,10 +18,6 @@ double Factor(double decibels) {
   return std::pow(10, decibels / 20);
 }
 
-double Decibels(double factor) {
-  return factor > 0 ? 20 * std::log10(factor) : -std::numeric_limits<double>::infinity();
-}
-
 void Scale(Wave& wave, double factor) {
   for (float& sample : wave.samples) sample *= factor;
 }
@@ -54,6 +50,10 @@ void FadeIn(auto first, size_t length) {
 }
 
 }  // namespace
+
+double Decibels(double factor) {
+  return factor > 0 ? 20 * std::log10(factor) : -std::numeric_limits<double>::infinity();
+}
 
 double Wave::Seconds() const {
   return double(samples.size()) / channels / kRate;

@@ -5,6 +5,9 @@
 
 namespace brisquel::packer {
 
+// Of a factor of amplitude; minus infinity for 0.
+double Decibels(double factor);
+
 // Interleaved samples. Levels are in decibels, where 0 is full scale.
 struct Wave {
   static constexpr int kRate = 44100;
