@@ -27,8 +27,9 @@ class Sounds : public PackerFixture {
 };
 
 TEST_F(Sounds, MusicLastsExactlyItsBarsAndAJingleRingsOut) {
-  Write("bundles/shop/Rests.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=240\nK:C\n|: CDEF | G z3 :|\n");
-  Write("bundles/shop/Slows.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nV:1\n\"C\"CDE |[Q:1/4=60] G3 |\nV:2\nC3|z3|\n");
+  // Rests count, but none may end a loop, nor a note that dies away: a loop that falls silent at its end is refused.
+  Write("bundles/shop/Rests.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=240\nK:C\n|: C z3 | DEFG :|\n");
+  Write("bundles/shop/Slows.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 19\n\"C\"CDE |[Q:1/4=60] G3 |\nV:2\nC3|z3|\n");
   Write("bundles/shop/Win.abc", "X:1\n%%jingle\nM:2/4\nL:1/4\nQ:1/4=240\nK:C\nCG|\n");
   PackAll();
   EXPECT_EQ(Seconds("Rests"), 4);
@@ -104,6 +105,8 @@ TEST(Hearing, HearsSilenceClippingUnevenLoudnessAndClicksAtTheLoop) {
   Wave spike = Sine(440, 0.002);
   spike.samples[100] = 0.8f;
   Wave hum = Sine(440, 0.22);
+  Wave hole = hum;
+  std::fill(hole.samples.end() - hole.SamplesIn(0.3), hole.samples.end(), 0.0f);
   Wave asked = hum;
   asked.Amplify(-12);
   const struct {
@@ -122,6 +125,7 @@ TEST(Hearing, HearsSilenceClippingUnevenLoudnessAndClicksAtTheLoop) {
       {"a loop of whole periods", Sine(440, 0.22), loop, "fine"},
       {"a loop that stops mid-wave", Sine(440.25, 0.22), loop, "it clicks where it loops"},
       {"a broken end that is no loop", Sine(440.25, 0.22), effect, "fine"},
+      {"a loop that stops before its end", hole, loop, "falls nearly silent before it loops"},
   };
   for (const auto& [what, wave, standard, heard] : cases)
     EXPECT_THAT(complaint(wave, standard), HasSubstr(heard)) << what;

@@ -19,6 +19,9 @@ constexpr double kClickTimes = 4;
 constexpr double kSeamSeconds = 0.01;
 // Below this, a jump is not heard at all.
 constexpr double kInaudibleJump = -50;
+// A loop whose last moment is this much softer than the whole seems to stop before it starts again.
+constexpr double kTailSeconds = 0.25;
+constexpr double kHoleBelow = 12;
 
 // The root mean square of the steps from sample to sample, over that many frames from the first one.
 double Roughness(const Wave& wave, size_t first, size_t frames) {
@@ -52,7 +55,11 @@ double Click(const Wave& wave) {
 Hearing Listen(const Wave& wave, const Standard& standard) {
   const double stretch = standard.stretchSeconds > 0 ? standard.stretchSeconds : wave.Seconds();
   Hearing heard{.peak = wave.PeakLevel(), .loudness = wave.Loudness(stretch)};
-  if (standard.loops) heard.seam = Decibels(Click(wave));
+  if (!standard.loops) return heard;
+  heard.seam = Decibels(Click(wave));
+  const size_t tail = std::min(wave.samples.size(), wave.SamplesIn(kTailSeconds));
+  const Wave last{wave.channels, {wave.samples.end() - tail, wave.samples.end()}};
+  heard.tail = last.Loudness(last.Seconds());
   return heard;
 }
 
@@ -69,6 +76,8 @@ std::optional<std::string> Complaint(const Hearing& heard, const Standard& stand
                        asked - heard.loudness, heard.peak);
   if (heard.loudness > loudest) return fmt::format("it is {:.1f} dB louder than it should be", heard.loudness - asked);
   if (heard.seam > kInaudibleJump) return fmt::format("it clicks where it loops (a jump of {:.1f} dB)", heard.seam);
+  if (standard.loops && heard.tail < heard.loudness - kHoleBelow)
+    return fmt::format("it falls nearly silent before it loops (its last {} s at {:.1f} dB)", kTailSeconds, heard.tail);
   return std::nullopt;
 }
 

@@ -23,12 +23,14 @@ struct Standard {
 struct Hearing {
   double peak = 0;
   double loudness = 0;
-  // For a loop, the jump from its last sample back to its first.
+  // For a loop, the jump from its last sample back to its first,
   double seam = -std::numeric_limits<double>::infinity();
+  // and the loudness of its last moment, before it starts again.
+  double tail = 0;
 };
 
 Hearing Listen(const Wave& wave, const Standard& standard);
-// What is wrong with it: silence, clipping, a loudness far from its kind's, a click where it loops.
+// What is wrong with it: silence, clipping, a loudness far from its kind's, a click or a hole where it loops.
 std::optional<std::string> Complaint(const Hearing& heard, const Standard& standard);
 
 }  // namespace brisquel::packer

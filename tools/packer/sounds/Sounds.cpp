@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise this when the way that sounds are made changes, so that cached ones are made again.
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 constexpr double kMusicLoudness = -23;
 
 struct Format {
