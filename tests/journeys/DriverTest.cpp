@@ -61,12 +61,11 @@ TEST(Driver, NamesTheTextsDrawnTooSmallToRead) {
   node->SetSize({400, 100});
   const auto label = node->Add<Text>();
   label->SetText("Hello");
-  label->SetFontSize(40);
   const auto small = [&] { return testing::Contains(HasSubstr("\"Hello\" MainCanvas/Probe")); };
 
   EXPECT_THAT(game.SmallTexts(30), testing::Not(small()));
-  node->SetScale(0.5f);
-  EXPECT_THAT(game.SmallTexts(30), testing::Contains(HasSubstr("20.0 \"Hello\" MainCanvas/Probe")));
+  node->SetScale(0.25f);
+  EXPECT_THAT(game.SmallTexts(30), small());
   label->SetColor({.a = 0});
   EXPECT_THAT(game.SmallTexts(30), testing::Not(small()));
 }

@@ -25,8 +25,6 @@ class Text final : public Graphic {
   float FontSize() const { return _style.size; }
   // After shrinking to fit, in the node's space.
   float FittedFontSize() const { return Layout().FontSize(); }
-  void SetFontSize(float size);
-  void SetOutlineColor(Color color) { _outlineColor = color; }
 
   // Without tags; blanks and line breaks count.
   int LetterCount() const { return static_cast<int>(_markup.letters.size()); }
