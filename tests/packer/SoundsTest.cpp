@@ -29,7 +29,8 @@ class Sounds : public PackerFixture {
 TEST_F(Sounds, MusicLastsExactlyItsBarsAndAJingleRingsOut) {
   // Rests count, but none may end a loop, nor a note that dies away: a loop that falls silent at its end is refused.
   Write("bundles/shop/Rests.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=240\nK:C\n|: C z3 | DEFG :|\n");
-  Write("bundles/shop/Slows.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 19\n\"C\"CDE |[Q:1/4=60] G3 |\nV:2\nC3|z3|\n");
+  Write("bundles/shop/Slows.abc",
+        "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 19\n\"C\"CDE |[Q:1/4=60] G3 |\nV:2\nC3|z3|\n");
   Write("bundles/shop/Win.abc", "X:1\n%%jingle\nM:2/4\nL:1/4\nQ:1/4=240\nK:C\nCG|\n");
   PackAll();
   EXPECT_EQ(Seconds("Rests"), 4);
