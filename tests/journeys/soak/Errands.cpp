@@ -36,6 +36,12 @@ void FillLunchboxBar(Player& player) {
   player.lunchboxes.bar = 100;
 }
 
+// Bought yesterday: today's day is waiting.
+void OpenDrillerDay(Player& player) {
+  player.supply.bundles["BUDR1"].purchasableFrom.reset();
+  player.supply.timedBundles["BUDR1"] = {.nextClaim = player.Now(), .step = 2};
+}
+
 const Errand kErrands[] = {
     {"adventure/continueLostGame", kPlay + "lose, ContinueEmbers, InfoAlert/Confirm"},
     {"adventure/getAdventurePlayRewards", kPlay + "win"},
@@ -88,6 +94,7 @@ const Errand kErrands[] = {
     {"shop/merchants/refreshMerchantsByPlayer", kMerchants + "Merchants/RefreshWithEmbersButton, InfoAlert/Confirm"},
     {"shop/merchants/refreshMerchantsByTime", "ShopButton"},
     {"shop/supply/buyOffer", kSupply + "OffersButton, scroll-to OFSL1, OFSL1/Buy"},
+    {"shop/supply/getDrillerRewards", kSupply + "BUDR1/Buy", OpenDrillerDay},
     {"skins/selectClassicSkins", "ShowcaseNavigationButton, SelectSkinButton, SelectSkinPanel/Next, Select"},
     {"status/setPlayerDateChange", kNextDay},
     {"user/bindGuestUser", "scene OptionsMenu, AccountTab, BindGuestButton, AccountToffee"},
