@@ -6,7 +6,7 @@ namespace brisquel {
 
 // The level runs from 0 to 255.
 constexpr Color Grey(float level) {
-  return {level / 255, level / 255, level / 255, 1};
+  return Color::Grey(level / 255);
 }
 
 inline constexpr Color kClaimedTint = Grey(120);

@@ -99,14 +99,11 @@ std::string Backend::CallAsPlayer(const Route& route, PlayerId id, Request reque
   return call.ReplyText();
 }
 
-std::string Backend::MakeTestPlayer(TestPlayer kind) {
+std::string Backend::MakeGuest() {
   const std::string guestId = NewGuestId();
-  {
-    const std::lock_guard lock(_mutex);
-    _services.store.InTransaction(
-        [&] { _services.store.SetGuest(CreatePlayer(_services, _services.options.clock()), guestId); });
-  }
-  EditPlayer(guestId, [kind](Player& player) { BecomeTestPlayer(player, kind); });
+  const std::lock_guard lock(_mutex);
+  _services.store.InTransaction(
+      [&] { _services.store.SetGuest(CreatePlayer(_services, _services.options.clock()), guestId); });
   return guestId;
 }
 

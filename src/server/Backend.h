@@ -8,7 +8,6 @@
 #include "server/api/Routes.h"
 #include "server/auth/Secrets.h"
 #include "server/http/Response.h"
-#include "server/player/TestPlayer.h"
 
 namespace brisquel::server {
 
@@ -23,7 +22,8 @@ class Backend {
 
   void SetMaintenance(bool on) { _maintenance = on; }
 
-  std::string MakeTestPlayer(TestPlayer kind);
+  // For tests: a new guest that no request made. Returns the guest id.
+  std::string MakeGuest();
   PlayerState ReadPlayer(const std::string& guestId);
   void EditPlayer(const std::string& guestId, const std::function<void(Player&)>& edit);
 

@@ -55,8 +55,8 @@ void Server::SetMaintenance(bool on) {
   _backend->SetMaintenance(on);
 }
 
-std::string Server::MakeTestPlayer(TestPlayer kind) {
-  return _backend->MakeTestPlayer(kind);
+std::string Server::MakeGuest() {
+  return _backend->MakeGuest();
 }
 
 PlayerState Server::ReadPlayer(const std::string& guestId) {

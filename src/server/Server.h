@@ -5,7 +5,6 @@
 #include <string>
 
 #include "server/ServerOptions.h"
-#include "server/player/TestPlayer.h"
 
 namespace brisquel::server {
 
@@ -38,7 +37,7 @@ class Server {
   void SetMaintenance(bool on);
 
   // For the driver and for tests: no request reaches these. The last two need "server/player/Player.h".
-  std::string MakeTestPlayer(TestPlayer kind);  // Returns the guest id.
+  std::string MakeGuest();  // Returns the guest id.
   PlayerState ReadPlayer(const std::string& guestId);
   void EditPlayer(const std::string& guestId, const std::function<void(Player&)>& edit);
 

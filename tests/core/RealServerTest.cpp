@@ -210,9 +210,11 @@ TEST_F(RealServerTest, MaintenanceShowsItsPopup) {
 
 TEST_F(RealServerTest, ABundleThatWasMissingWorksOnceDownloadedAndUnloadsWithItsScene) {
   const auto download = [this](std::string_view name) {
-    const HttpTransfer transfer = Http::Get(NetworkManager::StartAssetBundleDownload(name).value());
+    std::optional<bool> good;
+    Http::Get(NetworkManager::StartAssetBundleDownload(name).value(),
+              [&good](const HttpResponse& response) { good = response.IsGood(); });
     Step();
-    return transfer.Response().IsGood();
+    return good.value();
   };
   EXPECT_THROW(AssetBundlesManager::GetSprite("generic_ui_currency", "C01"), Error);
   EXPECT_FALSE(download("no_such_bundle"));

@@ -7,6 +7,7 @@
 #include "data/save/Adventure.h"
 #include "data/save/SaveKeys.h"
 #include "engine/assets/Assets.h"
+#include "support/TestPlayer.h"
 
 namespace brisquel {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(ImportTest, ANewPlayerInheritsNothing) {
   ASSERT_TRUE(ImportAll());
   const auto onAFreshDevice = WholeSave();
 
-  _guestId = _server->MakeTestPlayer(server::TestPlayer::kRich);
+  _guestId = server::MakeTestPlayer(*_server, server::TestPlayer::kRich);
   Launch();
   ASSERT_TRUE(Load() == true && ImportPlayer(true) == true);
   ASSERT_TRUE(save::IsWorldOpen(3));

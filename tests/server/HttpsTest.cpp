@@ -8,6 +8,7 @@
 #include "rules/wire/Wire.h"
 #include "server/Server.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestPlayer.h"
 #include "support/TestServerOptions.h"
 
 namespace brisquel::server {
@@ -54,7 +55,7 @@ TEST_F(Https, ThePinIsTheKeyOfTheCertificateShown) {
 }
 
 TEST_F(Https, StopsWithIdleConnectionsOpenAndStartsAgainOnTheSamePort) {
-  const std::string guestId = _server.MakeTestPlayer(TestPlayer::kReady);
+  const std::string guestId = MakeTestPlayer(_server, TestPlayer::kReady);
   std::vector<httplib::Client> idle;
   for (int i = 0; i < 12; ++i) ASSERT_EQ(SignIn(idle.emplace_back(Connect()), guestId)->status, 200);
 

@@ -18,7 +18,7 @@ void ServerTest::Restart() {
 }
 
 void ServerTest::PlayAs(TestPlayer kind) {
-  _guestId = _backend->MakeTestPlayer(kind);
+  _guestId = MakeTestPlayer(*_backend, kind);
 }
 
 void ServerTest::PlayAsNewGuest() {

@@ -4,6 +4,7 @@
 
 #include "server/Backend.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestPlayer.h"
 
 namespace brisquel::server {
 

@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "server/Server.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestPlayer.h"
 
 namespace brisquel {
 namespace {
@@ -53,7 +54,7 @@ const Benchmark kData("data", [] {
 
   DataUpdaterManager& updater = DataUpdaterManager::Instance();
   const auto importPlayer = [&](ImportCallback done) { updater.CheckPlayerDataUpdates(done, {}, true, false); };
-  TimeStep(engine, std::bind_front(SignIn, server.MakeTestPlayer(server::TestPlayer::kRich)));
+  TimeStep(engine, std::bind_front(SignIn, server::MakeTestPlayer(server, server::TestPlayer::kRich)));
   TimeStep(engine, [&](ImportCallback done) { updater.Load(done); });
   const double info = TimeStep(engine, [&](ImportCallback done) { updater.CheckInfoDataUpdates(done, {}); });
   ReportAtMost("first import of all tables", info + TimeStep(engine, importPlayer), 1000, "ms");

@@ -10,6 +10,7 @@
 #include "engine/render/window/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Disk.h"
+#include "support/TestPlayer.h"
 
 namespace brisquel {
 namespace {
@@ -35,7 +36,7 @@ Driver::Driver(DriverOptions options)
 
   if (Get(kGuestKey).empty()) {
     const bool rich = _options.player == PlayerKind::Rich;
-    Set(kGuestKey, _server->MakeTestPlayer(rich ? server::TestPlayer::kRich : server::TestPlayer::kReady));
+    Set(kGuestKey, server::MakeTestPlayer(*_server, rich ? server::TestPlayer::kRich : server::TestPlayer::kReady));
   }
   if (_options.preparePlayer) EditPlayer(_options.preparePlayer);
   GoHome();
@@ -100,7 +101,11 @@ void Driver::EditPlayer(const std::function<void(server::Player&)>& edit) {
 }
 
 void Driver::Shot(const std::filesystem::path& png, Vec2 pixels) {
-  OpenWindow(pixels).SavePicture(png);
+  const bool reshaped = !_window || _window->PixelSize() != pixels;
+  Window& window = OpenWindow(pixels);
+  // What follows the window's shape, such as the curtains in its margins, settles in a frame.
+  if (reshaped) Step();
+  window.SavePicture(png);
 }
 
 void Driver::MeasureFrames(std::vector<double>* milliseconds) {

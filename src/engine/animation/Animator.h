@@ -31,7 +31,6 @@ class Animator final : public Component {
 
   void SetBool(std::string_view name, bool value);
 
-  const AnimatorController& Controller() const { return _controller; }
   // Starts over in its first state.
   void SetController(AnimatorController controller);
   // Plays the replacement wherever this animator would play the clip of that name.

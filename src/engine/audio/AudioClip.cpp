@@ -56,9 +56,6 @@ void AudioClip::PreloadBundle(std::string_view bundle) {
 const std::string& AudioClip::Name() const {
   return Data()->Name();
 }
-float AudioClip::Length() const {
-  return Data()->Length();
-}
 
 const std::shared_ptr<SoundData>& AudioClip::Data() const {
   if (!_data) throw Error("used an empty audio clip");

@@ -22,7 +22,6 @@ class AudioClip {
   explicit operator bool() const { return _data != nullptr; }
   // These throw on an empty clip.
   const std::string& Name() const;
-  float Length() const;
   const std::shared_ptr<SoundData>& Data() const;
 
  private:

@@ -47,7 +47,6 @@ SoundData::SoundData(const Props& entry)
     : _archive(entry.Source()),
       _name(entry.String("name")),
       _file(entry.String("file")),
-      _seconds(entry.Float("seconds")),
       _isMusic(entry.Flag("music")) {}
 
 SoundData::~SoundData() {

@@ -19,7 +19,6 @@ class SoundData {
   ~SoundData();
 
   const std::string& Name() const { return _name; }
-  float Length() const { return _seconds; }
   bool IsMusic() const { return _isMusic; }
   std::string ReadFile() const;
   // Decoded once, by the first thread that asks. Null when the file is damaged. The device must be open.
@@ -29,7 +28,6 @@ class SoundData {
   std::shared_ptr<const Archive> _archive;
   std::string _name;
   std::string _file;
-  float _seconds;
   bool _isMusic;
   std::once_flag _decoded;
   Mix_Chunk* _samples = nullptr;

@@ -39,9 +39,6 @@ std::string MapLetters(std::string_view text, int (*map)(int)) {
 std::optional<int> TryParseInt(std::string_view text) {
   return TryParse<int>(text);
 }
-std::optional<int64_t> TryParseLong(std::string_view text) {
-  return TryParse<int64_t>(text);
-}
 std::optional<float> TryParseFloat(std::string_view text) {
   return TryParse<float>(text);
 }

@@ -10,7 +10,6 @@ namespace brisquel {
 
 // Numbers are read without locale. Blanks around them are allowed; anything else, or overflow, is no number.
 std::optional<int> TryParseInt(std::string_view text);
-std::optional<int64_t> TryParseLong(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
 // These throw when the text is no number.
 int ParseInt(std::string_view text);

@@ -1,28 +1,12 @@
 #include "engine/net/Http.h"
 
-#include "engine/base/Error.h"
 #include "engine/base/Shared.h"
 #include "engine/net/HttpClient.h"
 
 namespace brisquel {
 
-Wait HttpTransfer::Finished() const {
-  return Wait([response = _response] { return response->has_value(); });
-}
-
-const HttpResponse& HttpTransfer::Response() const {
-  if (!*_response) throw Error("the request has not finished");
-  return **_response;
-}
-
 void Http::Get(HttpRequest request, Callback onFinished) {
   Shared<HttpClient>().Add(std::move(request), std::move(onFinished));
-}
-
-HttpTransfer Http::Get(HttpRequest request) {
-  const HttpTransfer transfer;
-  Get(std::move(request), [transfer](const HttpResponse& response) { *transfer._response = response; });
-  return transfer;
 }
 
 bool Http::IsIdle() {

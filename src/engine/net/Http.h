@@ -2,12 +2,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/routine/Routine.h"
 
 namespace brisquel {
 
@@ -32,20 +28,6 @@ struct HttpResponse {
   bool IsGood() const { return !isNetworkError && status == 200; }
 };
 
-// A request on its way, for a routine to wait for:
-//   const HttpTransfer transfer = Http::Get(request);
-//   co_await transfer.Finished();
-class HttpTransfer {
- public:
-  Wait Finished() const;
-  // Throws before it has finished.
-  const HttpResponse& Response() const;
-
- private:
-  friend class Http;
-  std::shared_ptr<std::optional<HttpResponse>> _response = std::make_shared<std::optional<HttpResponse>>();
-};
-
 // GET requests over kept connections. Callbacks run on the main loop, and never from within Get.
 class Http {
  public:
@@ -53,7 +35,6 @@ class Http {
 
   // A request made by a callback may be answered within the same frame, so a chain of them does not cost a frame each.
   static void Get(HttpRequest request, Callback onFinished);
-  static HttpTransfer Get(HttpRequest request);
   static bool IsIdle();
   // Engine::Step calls this.
   static void Poll();

@@ -60,7 +60,6 @@ class CircleCollider final : public Collider {
 
 class BoxCollider final : public Collider {
  public:
-  void SetSize(Vec2 size) { _size = size; }
   Shape WorldShape() const override;
 
  private:

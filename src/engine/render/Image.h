@@ -21,7 +21,6 @@ class Image final : public Graphic {
 
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-  void SetFill(Fill fill) { _fill = fill; }
 
   void Draw(Painter& painter) override;
   void Warm(Painter& painter) override;

@@ -20,10 +20,6 @@ void Component::SetEnabled(bool enabled) {
   Refresh();
 }
 
-void Component::Remove() {
-  Shared<Stage>().Doom(this);
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (IsDestroyed() || !_node || !_node->IsActive()) return {};
   std::erase_if(_routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });

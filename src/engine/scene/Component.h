@@ -38,8 +38,6 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Awake, enabled and on an active node.
   bool IsRunning() const { return _running; }
-  // Takes the component off its node at the end of the frame.
-  void Remove();
 
   // Runs at once up to its first wait, and ends when the node is hidden or destroyed. On an inactive node it never
   // runs.

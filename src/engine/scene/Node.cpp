@@ -40,15 +40,6 @@ int Node::SiblingIndex() const {
   return static_cast<int>(std::ranges::find(siblings, this, &std::shared_ptr<Node>::get) - siblings.begin());
 }
 
-void Node::SetSiblingIndex(int index) {
-  if (!_parent) return;
-  auto& siblings = _parent->_children;
-  const auto place = siblings.begin() + SiblingIndex();
-  const std::shared_ptr<Node> self = *place;
-  siblings.erase(place);
-  siblings.insert(siblings.begin() + std::clamp(index, 0, _parent->ChildCount()), self);
-}
-
 std::vector<Handle<Node>> Node::Children() const {
   std::vector<Handle<Node>> children;
   for (const auto& child : _children) children.push_back(child.get());

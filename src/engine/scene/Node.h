@@ -40,7 +40,6 @@ class Node final : public Object {
   void SetParent(const Handle<Node>& parent);
   bool IsWithin(const Node& ancestor) const;
   int SiblingIndex() const;
-  void SetSiblingIndex(int index);
 
   int ChildCount() const { return static_cast<int>(_children.size()); }
   std::vector<Handle<Node>> Children() const;

@@ -17,9 +17,6 @@ void Stage::Admit(Component& component) {
 void Stage::Doom(Handle<Node> node, float delay) {
   _doomedNodes.push_back({std::move(node), Time::Now() + delay});
 }
-void Stage::Doom(Handle<Component> component) {
-  _doomedComponents.push_back(std::move(component));
-}
 
 void Stage::StartArrivals() {
   while (!_arrivals.empty()) {
@@ -46,12 +43,6 @@ void Stage::CallRunning(void (Component::*hook)()) {
 }
 
 void Stage::DestroyDoomed() {
-  for (const auto& doomed : std::exchange(_doomedComponents, {})) {
-    if (!doomed) continue;
-    const auto component = std::static_pointer_cast<Component>(doomed->shared_from_this());
-    component->Dismantle();
-    std::erase(component->_node->_components, component);
-  }
   for (const DoomedNode& doomed : std::exchange(_doomedNodes, {})) {
     if (!doomed.node) continue;
     if (doomed.time <= Time::Now()) {

@@ -16,7 +16,6 @@ class Stage {
 
   void Admit(Component& component);
   void Doom(Handle<Node> node, float delay);
-  void Doom(Handle<Component> component);
 
   // Starts the components that began to run since the last call. They get frames from then on.
   void StartArrivals();
@@ -40,7 +39,6 @@ class Stage {
   std::vector<std::shared_ptr<Component>> _arrivals;
   std::vector<std::shared_ptr<Component>> _players;
   std::vector<DoomedNode> _doomedNodes;
-  std::vector<Handle<Component>> _doomedComponents;
 };
 
 }  // namespace brisquel

@@ -5,10 +5,6 @@
 
 namespace brisquel {
 
-std::string Template::Name() const {
-  return Entry().String("name");
-}
-
 Template Template::Hidden() const {
   Template hidden = *this;
   hidden._hidden = true;

@@ -17,7 +17,6 @@ class Template {
   explicit Template(const Props& entry) : _entry(entry) {}
 
   explicit operator bool() const { return _entry.has_value(); }
-  std::string Name() const;
 
   // The same template with one more component on its root.
   template <class T>

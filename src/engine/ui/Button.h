@@ -24,7 +24,6 @@ class Button : public Control {
   // Also when the press ends without a click.
   Event<>& Released() { return _released; }
 
-  bool IsHeld() const { return _held; }
   void SetInteractable(bool interactable) override;
 
  protected:

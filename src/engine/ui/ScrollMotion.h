@@ -7,7 +7,6 @@ class ScrollMotion {
  public:
   float Distance() const { return _distance; }
   float Range() const { return _range; }
-  bool IsHeld() const { return _held; }
   void SetRange(float range);
 
   void JumpTo(float distance);

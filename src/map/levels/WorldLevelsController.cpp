@@ -1,6 +1,5 @@
 #include "map/levels/WorldLevelsController.h"
 
-#include "core/audio/MusicManager.h"
 #include "core/game/GameManagerScript.h"
 #include "core/game/MainCanvas.h"
 #include "core/save/GameSaveManager.h"

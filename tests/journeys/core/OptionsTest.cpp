@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "server/player/Player.h"
 #include "support/TestDevice.h"
+#include "support/TestPlayer.h"
 
 namespace brisquel {
 namespace {
@@ -111,7 +112,7 @@ TEST(Options, RefusesAnAccountThatIsTakenAndEveryCode) {
   Journey game;
   BindTo(game, "AccountMint");
   game.WaitFor("SignOutButton");
-  const std::string guest = game.GetServer().MakeTestPlayer(server::TestPlayer::kReady);
+  const std::string guest = server::MakeTestPlayer(game.GetServer(), server::TestPlayer::kReady);
   game.Set("user.guestID", guest);
   game.Restart();
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "levels/endless/EndlessGameplayManager.h"
 #include "server/player/Player.h"
+#include "support/TestPlayer.h"
 
 namespace brisquel {
 namespace {
@@ -85,7 +86,7 @@ TEST(Endless, TheBestsReachTheMenuAndTheBoardBesideASecondPlayer) {
   OpenEndlessMenu(game);
   game.Tap("PlayButton");
   LoseAndLeave(game);
-  game.Set("user.guestID", game.GetServer().MakeTestPlayer(server::TestPlayer::kReady));
+  game.Set("user.guestID", server::MakeTestPlayer(game.GetServer(), server::TestPlayer::kReady));
   game.Restart();
 
   OpenEndlessMenu(game);

@@ -1,6 +1,7 @@
 #include "MapJourney.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
+#include "support/TestPlayer.h"
 
 namespace brisquel {
 namespace {
@@ -80,7 +81,7 @@ TEST(MapLeaderboard, TintsTheOwnRowBesideAnotherPlayers) {
   game.OpenLevels();
   game.Play();
   game.WinAndReturn();
-  game.Set("user.guestID", game.GetServer().MakeTestPlayer(server::TestPlayer::kRich));
+  game.Set("user.guestID", server::MakeTestPlayer(game.GetServer(), server::TestPlayer::kRich));
   game.Restart();
   game.Tap("AdventureButton");
   game.OpenLevels();

@@ -56,7 +56,6 @@ class Window {
   // What the last Draw submitted. Its textures are good until the next.
   const Mesh& LastMesh() const;
   void SubmitLastMesh();
-  SDL_Renderer* Renderer() const { return _renderer.get(); }
   Painter& GetPainter();
 
  private:
