@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "rules/wire/PayloadCipher.h"
+#include "rules/wire/AESManager.h"
 #include "server/api/Routes.h"
 #include "server/auth/Secrets.h"
 #include "server/http/Response.h"
@@ -38,7 +38,7 @@ class Backend {
   std::string CallAsPlayer(const Route& route, PlayerId id, Request request, std::string_view requestId);
 
   Services _services;
-  rules::PayloadCipher _cipher;
+  rules::AESManager _cipher;
   Routes _routes;
   std::map<PlayerId, Change> _lastChanges;
   std::atomic<bool> _maintenance = false;

@@ -8,6 +8,7 @@
 #include "shop/merchants/MerchantStall.h"
 #include "shop/merchants/MerchantsBar.h"
 #include "shop/merchants/ShopMerchantsPanelController.h"
+#include "shop/merchants/ShopPowerPPButton.h"
 #include "shop/screen/ShopController.h"
 #include "shop/screen/ShopCurrencyPacks.h"
 #include "shop/screen/ShopDailyGift.h"
@@ -37,6 +38,7 @@ void RegisterShopComponents(ComponentRegistry& registry) {
   registry.Add<MerchantStall>();
   registry.Add<MerchantsBar>();
   registry.Add<ShopMerchantsPanelController>();
+  registry.Add<ShopPowerPPButton>();
   registry.Add<ShopController>();
   registry.Add<ShopCurrencyPacks>();
   registry.Add<ShopDailyGift>();

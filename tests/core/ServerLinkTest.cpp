@@ -7,7 +7,7 @@
 #include "engine/base/Shared.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
-#include "rules/wire/PayloadCipher.h"
+#include "rules/wire/AESManager.h"
 #include "server/auth/Certificate.h"
 #include "server/auth/Secrets.h"
 #include "server/http/Listener.h"
@@ -43,7 +43,7 @@ class ServerLinkTest : public CoreTest {
     _script.pop_front();
     return next;
   }
-  std::string Enciphered(std::string_view text) const { return rules::PayloadCipher(kKey).Encrypt(text); }
+  std::string Enciphered(std::string_view text) const { return rules::AESManager(kKey).Encrypt(text); }
   ReplyCallback Note(const std::string& kind) {
     return [=, this](const Reply& reply) { _calls.push_back(kind + " " + reply[2]); };
   }

@@ -54,5 +54,21 @@ TEST(Driver, FailsOnAnErrorAnOverflowingTextOrAWrongValue) {
   EXPECT_THAT([&] { game.Run(1); }, ThrowsMessage<DriveFailure>(HasSubstr("overflows")));
 }
 
+TEST(Driver, NamesTheTextsDrawnTooSmallToRead) {
+  Journey game(PlayerKind::New);
+  game.WaitFor("Intro");
+  const auto node = Node::Create("Probe", Node::Named("MainCanvas"));
+  node->SetSize({400, 100});
+  const auto label = node->Add<Text>();
+  label->SetText("Hello");
+  const auto small = [&] { return testing::Contains(HasSubstr("\"Hello\" MainCanvas/Probe")); };
+
+  EXPECT_THAT(game.SmallTexts(30), testing::Not(small()));
+  node->SetScale(0.25f);
+  EXPECT_THAT(game.SmallTexts(30), small());
+  label->SetColor({.a = 0});
+  EXPECT_THAT(game.SmallTexts(30), testing::Not(small()));
+}
+
 }  // namespace
 }  // namespace brisquel

@@ -1,4 +1,7 @@
+#include <numbers>
+
 #include "packer/PackerFixture.h"
+#include "packer/sounds/Hearing.h"
 #include "packer/sounds/Wave.h"
 
 namespace brisquel::packer {
@@ -24,8 +27,10 @@ class Sounds : public PackerFixture {
 };
 
 TEST_F(Sounds, MusicLastsExactlyItsBarsAndAJingleRingsOut) {
-  Write("bundles/shop/Rests.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=240\nK:C\n|: CDEF | G z3 :|\n");
-  Write("bundles/shop/Slows.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nV:1\n\"C\"CDE |[Q:1/4=60] G3 |\nV:2\nC3|z3|\n");
+  // Rests count, but none may end a loop, nor a note that dies away: a loop that falls silent at its end is refused.
+  Write("bundles/shop/Rests.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=240\nK:C\n|: C z3 | DEFG :|\n");
+  Write("bundles/shop/Slows.abc",
+        "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 19\n\"C\"CDE |[Q:1/4=60] G3 |\nV:2\nC3|z3|\n");
   Write("bundles/shop/Win.abc", "X:1\n%%jingle\nM:2/4\nL:1/4\nQ:1/4=240\nK:C\nCG|\n");
   PackAll();
   EXPECT_EQ(Seconds("Rests"), 4);
@@ -83,6 +88,58 @@ TEST_F(Sounds, FaultsNameTheirFileAndLine) {
   Declare("");
   Write("bundles/shop/Tune.abc", "X:1\nM:2/4\nL:1/4\nK:C\nCG|\nCDE|CG|\n");
   EXPECT_THAT(Failure(), HasSubstr("Tune.abc:6: "));
+}
+
+// One second of a sine, `periods` times round, at that peak.
+Wave Sine(double periods, double peak) {
+  Wave wave;
+  for (int index = 0; index < Wave::kRate; ++index)
+    wave.samples.push_back(float(peak * std::sin(2 * std::numbers::pi * periods * index / Wave::kRate)));
+  return wave;
+}
+
+TEST(Hearing, HearsSilenceClippingUnevenLoudnessAndClicksAtTheLoop) {
+  const Standard effect{.loudness = -16, .stretchSeconds = 0.1}, loop{.loudness = -16, .loops = true};
+  const auto complaint = [](Wave wave, const Standard& standard) {
+    return Complaint(Listen(wave, standard), standard).value_or("fine");
+  };
+  Wave spike = Sine(440, 0.002);
+  spike.samples[100] = 0.8f;
+  Wave hum = Sine(440, 0.22);
+  Wave hole = hum;
+  std::fill(hole.samples.end() - hole.SamplesIn(0.3), hole.samples.end(), 0.0f);
+  Wave asked = hum;
+  asked.Amplify(-12);
+  const struct {
+    const char* what;
+    Wave wave;
+    Standard standard;
+    const char* heard;
+  } cases[] = {
+      {"silence", Wave{1, std::vector<float>(100)}, effect, "nearly silent"},
+      {"a whisper", Sine(440, 0.01), effect, "nearly silent"},
+      {"full scale", Sine(440, 1), effect, "it clips"},
+      {"one sharp sample", spike, effect, "softer than it should be"},
+      {"a hum", hum, effect, "fine"},
+      {"a hum turned down on purpose", asked, {.loudness = -16, .stretchSeconds = 0.1, .gain = -12}, "fine"},
+      {"a hum turned down too far", asked, {.loudness = -16, .stretchSeconds = 0.1, .gain = 0}, "softer"},
+      {"a loop of whole periods", Sine(440, 0.22), loop, "fine"},
+      {"a loop that stops mid-wave", Sine(440.25, 0.22), loop, "it clicks where it loops"},
+      {"a broken end that is no loop", Sine(440.25, 0.22), effect, "fine"},
+      {"a loop that stops before its end", hole, loop, "falls nearly silent before it loops"},
+  };
+  for (const auto& [what, wave, standard, heard] : cases)
+    EXPECT_THAT(complaint(wave, standard), HasSubstr(heard)) << what;
+}
+
+TEST_F(Sounds, AClipThatWouldSoundWrongIsRefusedAndTheOthersKeepWhatWasHeard) {
+  Declare(R"(<sound name="Beep"><synth>0.4 sine 1000</synth></sound>
+             <sound name="Faint" gain="-40"><synth>0.4 sine 1000</synth></sound>)");
+  EXPECT_THAT(Failure(), HasSubstr("sounds.xml:3: it is nearly silent"));
+  Declare(R"(<sound name="Beep"><synth>0.4 sine 1000</synth></sound>)");
+  PackAll();
+  EXPECT_EQ(Entry("Beep").Get("loudness"), "-16.0");
+  EXPECT_NEAR(Entry("Beep").Number("peak", 0), -13, 0.2);
 }
 
 }  // namespace

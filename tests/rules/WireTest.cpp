@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "rules/wire/PayloadCipher.h"
+#include "rules/wire/AESManager.h"
 #include "rules/wire/Wire.h"
 
 namespace brisquel::rules {
@@ -27,8 +27,8 @@ TEST(Wire, SplitKeepsEmptyFields) {
   EXPECT_EQ(JoinFields({"a", "", "b", ""}), "a#@##@#b#@#");
 }
 
-TEST(PayloadCipher, AgreesWithTheOpensslCommand) {
-  const PayloadCipher cipher(kKey);
+TEST(AESManager, AgreesWithTheOpensslCommand) {
+  const AESManager cipher(kKey);
   for (const auto& text : {std::string(), std::string("token#@#1#@#D0"), std::string(16, 'x'), std::string(40, 'y'),
                            std::string(200, 'z')}) {
     const std::string expected = EncryptWithOpensslCommand(text);
@@ -37,18 +37,18 @@ TEST(PayloadCipher, AgreesWithTheOpensslCommand) {
   }
 }
 
-TEST(PayloadCipher, EachCharacterOutsideAsciiBecomesOneQuestionMark) {
-  const PayloadCipher cipher(kKey);
+TEST(AESManager, EachCharacterOutsideAsciiBecomesOneQuestionMark) {
+  const AESManager cipher(kKey);
   EXPECT_EQ(cipher.Decrypt(cipher.Encrypt("René €5")), "Ren? ?5");
 }
 
-TEST(PayloadCipher, RefusesWhatItDidNotMake) {
-  const PayloadCipher cipher(kKey);
+TEST(AESManager, RefusesWhatItDidNotMake) {
+  const AESManager cipher(kKey);
   const std::string good = cipher.Encrypt("a text of more than one block");
   const std::string cases[] = {
-      "", "!", "====", "AAAA", good.substr(4), good + "AAAA", PayloadCipher("fedcba9876543210").Encrypt("text")};
+      "", "!", "====", "AAAA", good.substr(4), good + "AAAA", AESManager("fedcba9876543210").Encrypt("text")};
   for (const auto& text : cases) EXPECT_EQ(cipher.Decrypt(text), std::nullopt) << text;
-  EXPECT_THROW(PayloadCipher("short"), std::invalid_argument);
+  EXPECT_THROW(AESManager("short"), std::invalid_argument);
 }
 
 }  // namespace

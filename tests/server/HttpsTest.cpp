@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include "rules/wire/PayloadCipher.h"
+#include "rules/wire/AESManager.h"
 #include "rules/wire/Wire.h"
 #include "server/Server.h"
 #include "support/TemporaryFolder.h"
@@ -30,7 +30,7 @@ class Https : public testing::Test {
   }
 
   httplib::Result SignIn(httplib::Client& client, const std::string& guestId = "") {
-    const std::string payload = rules::PayloadCipher(_server.Settings().cipherKey).Encrypt(guestId + "#@#N");
+    const std::string payload = rules::AESManager(_server.Settings().cipherKey).Encrypt(guestId + "#@#N");
     return client.Get("/api/user/guestSignIn.php", {{"pValue", payload}}, httplib::Headers());
   }
 

@@ -33,7 +33,7 @@ TEST_F(Requests, HostileInputIsRefusedAndChangesNothing) {
                                   "%#%",
                                   std::string(8000, 'A'),
                                   "\xff\xfe\xfd\xfc",
-                                  rules::PayloadCipher("another key 1234").Encrypt(Token() + "#@#0"),
+                                  rules::AESManager("another key 1234").Encrypt(Token() + "#@#0"),
                                   _cipher.Encrypt(Token()) + "%#%0"};
   for (const std::string& payload : payloads) EXPECT_EQ(SendPayload("test/claim", payload).Code(), "001") << payload;
   EXPECT_EQ(Send("test/missing").Code(), "001");

@@ -52,7 +52,7 @@ class ServerTest : public testing::Test {
   int64_t _now = kStart;
   ServerOptions _options;
   const Secrets _secrets{"0123456789abcdef", "the token secret of the tests", ""};
-  const rules::PayloadCipher _cipher{_secrets.cipherKey};
+  const rules::AESManager _cipher{_secrets.cipherKey};
   std::unique_ptr<Backend> _backend;
   std::string _guestId;
 };

@@ -100,7 +100,11 @@ void Driver::EditPlayer(const std::function<void(server::Player&)>& edit) {
 }
 
 void Driver::Shot(const std::filesystem::path& png, Vec2 pixels) {
-  OpenWindow(pixels).SavePicture(png);
+  const bool reshaped = !_window || _window->PixelSize() != pixels;
+  Window& window = OpenWindow(pixels);
+  // What follows the window's shape, such as the curtains in its margins, settles in a frame.
+  if (reshaped) Step();
+  window.SavePicture(png);
 }
 
 void Driver::MeasureFrames(std::vector<double>* milliseconds) {

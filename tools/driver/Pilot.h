@@ -68,6 +68,8 @@ class Pilot {
   bool ShowsText(std::string_view text) const;
   // The active nodes with their texts, indented.
   std::string Tree() const;
+  // Each text drawn with letters smaller than that many canvas units: its size, words and path.
+  std::vector<std::string> SmallTexts(float smallest) const;
 
   // Lets errors pass while the action runs, and gives their messages.
   std::vector<std::string> ErrorsDuring(const std::function<void()>& action);

@@ -30,6 +30,8 @@ bool Matches(Node& node, std::span<const std::string> path) {
   return path.empty();
 }
 
+constexpr float kRounding = 0.05f;
+
 bool HasText(Node& node) {
   const auto label = node.TryGet<Text>();
   return label && label->IsEnabled() && !label->GetText().empty();
@@ -95,6 +97,19 @@ void Pilot::CheckTexts() const {
     if (!HasText(node) || !node.Get<Text>()->Overflows()) return;
     Fail(fmt::format("the text \"{}\" overflows {}", node.Get<Text>()->GetText(), node.Path()));
   });
+}
+
+std::vector<std::string> Pilot::SmallTexts(float smallest) const {
+  std::vector<std::string> small;
+  VisitScreen([&](Node& node, int) {
+    if (!HasText(node)) return;
+    const auto label = node.Get<Text>();
+    const float size = label->FittedFontSize() * node.ToWorld().Scale().y * kCanvasUnitsPerWorldUnit;
+    // A size that is the limit but for rounding passes.
+    if (size + kRounding >= smallest || label->GetColor().a == 0) return;
+    small.push_back(fmt::format("{:.1f} \"{}\" {}", size, label->GetText(), node.Path()));
+  });
+  return small;
 }
 
 }  // namespace brisquel

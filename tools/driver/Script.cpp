@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/net/Http.h"
 
 namespace brisquel {
 namespace {
@@ -34,9 +35,18 @@ void Expect(Driver& driver, Arguments given) {
   if (value != given.AfterFirstWord()) driver.Fail(fmt::format("{} is \"{}\"", given.Word(0), value));
 }
 
+// The art guide's least letter height on the canvas: anything smaller is hard to read on a phone.
+constexpr float kSmallestLetters = 30;
+
+// Names the texts on the picture that are too small to read.
 void Shot(Driver& driver, Arguments given) {
-  if (given.AfterFirstWord().empty()) return driver.Shot(given.Word(0));
-  driver.Shot(given.Word(0), given.Point(1));
+  if (given.AfterFirstWord().empty()) {
+    driver.Shot(given.Word(0));
+  } else {
+    driver.Shot(given.Word(0), given.Point(1));
+  }
+  for (const std::string& text : driver.SmallTexts(kSmallestLetters))
+    fmt::print(stderr, "{}: small text {}\n", given.Word(0), text);
 }
 
 void AdvanceClock(Driver& driver, Arguments given) {
@@ -68,6 +78,14 @@ void PlayLevel(Driver& driver, Arguments given) {
   Autoplay(driver, bot);
 }
 
+// Requests whose address contains the text are lost on the way; with no text, none is.
+void LoseRequests(Driver&, Arguments given) {
+  if (given.text.empty()) return Http::SetFaults(nullptr);
+  Http::SetFaults([part = std::string(given.text)](const std::string& url) {
+    return url.find(part) == std::string::npos ? Http::Fault::None : Http::Fault::RequestLost;
+  });
+}
+
 void FirstRun(Driver& driver, Arguments given) {
   driver.ArriveAtFirstScreen();
   const auto isThere = [&] {
@@ -92,6 +110,10 @@ constexpr Verb kVerbs[] = {
     {"autoplay", "[for=SECONDS] [reaction=SECONDS] [taps=A-SECOND] [miss=0..1] [thorns=0..1] [powers=0..1]", PlayLevel},
     {"monkey", "TAPS SEED", PlayAtRandom},
     {"clock", "+SECONDS", AdvanceClock},
+    {"lose", "[PART of the address of the requests to lose]", LoseRequests},
+    {"hold-requests", "(they wait unsent until send-requests)",
+     [](Driver&, Arguments) { Http::SetPace(Http::Pace::Held); }},
+    {"send-requests", "", [](Driver&, Arguments) { Http::SetPace(Http::Pace::Lockstep); }},
     {"restart", "", [](Driver& driver, Arguments) { driver.Restart(); }},
     {"relaunch", "(a restart that stops at the first frame)", [](Driver& driver, Arguments) { driver.Relaunch(); }},
     {"get", "KEY", [](Driver& driver, Arguments given) { fmt::print("{}\n", driver.Get(given.text)); }},

@@ -73,10 +73,15 @@ bool PlayerAuthenticationManager::CheckAuthentication(const SignInResult& result
 
 void PlayerAuthenticationManager::OnAuthenticationFinished(const SignInResult& result) {
   if (!CheckAuthentication(result)) return OnLoginFail();
+  OnLoginSuccess(result.email);
+  NetworkManager::UserSignIn(result.idToken, PlayerSigninCallback, OnLoginFail);
+}
+
+// The e-mail is kept from the run's first sign-in only.
+void PlayerAuthenticationManager::OnLoginSuccess(const std::string& email) {
   SetShown(State()._signInPanel, false);
   State()._usesAccount = true;
-  if (State()._firstSignIn) GameSaveManager::SaveKeyToFileAndSync(kEmailKey, result.email);
-  NetworkManager::UserSignIn(result.idToken, PlayerSigninCallback, OnLoginFail);
+  if (State()._firstSignIn) GameSaveManager::SaveKeyToFileAndSync(kEmailKey, email);
 }
 
 void PlayerAuthenticationManager::OnLoginFail() {

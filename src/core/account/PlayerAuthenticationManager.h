@@ -34,6 +34,8 @@ class PlayerAuthenticationManager {
 
  private:
   static void OnAuthenticationFinished(const SignInResult& result);
+  // The panel's part of an account sign-in; the token request follows.
+  static void OnLoginSuccess(const std::string& email);
   static void OnLoginFail();
   static void PlayerSigninCallback(const Reply& reply);
 };

@@ -1,7 +1,7 @@
 #include "core/link/ApiRequest.h"
 
 #include "core/Settings.h"
-#include "rules/wire/PayloadCipher.h"
+#include "rules/wire/AESManager.h"
 #include "rules/wire/Wire.h"
 
 namespace brisquel {
@@ -10,7 +10,7 @@ namespace {
 constexpr char kIdParameter[] = "&requestId=";
 
 std::string Payload(const ApiRequest& request) {
-  const rules::PayloadCipher cipher(Settings::Current().cipherKey);
+  const rules::AESManager cipher(Settings::Current().cipherKey);
   std::vector<std::string> fields = request.fields;
   if (request.form == ApiRequest::Form::FreeText) {
     return cipher.Encrypt(request.jwt) + rules::kFreeTextSeparator + rules::JoinFields(fields);

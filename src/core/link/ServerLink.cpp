@@ -122,14 +122,18 @@ void ServerLink::Refuse(const ApiRequest& request, const Reply& reply) {
 }
 
 void ServerLink::OfferRetry(ApiRequest request) {
+  const auto resume = [this, request] { ResumeRequest(request); };
+  try {
+    AlertPopupManager::AlertPopup(kConnectionErrorAlert, kConnectionLost, resume);
+  } catch (const std::exception&) {
+    Delay::Run(kResendPauseSeconds, resume);
+  }
+}
+
+void ServerLink::ResumeRequest(ApiRequest request) {
   // The player may be away for long enough that the token truly expires again.
   request.isReplay = false;
-  const auto resend = [this, request] { Send(request); };
-  try {
-    AlertPopupManager::AlertPopup(kConnectionErrorAlert, kConnectionLost, resend);
-  } catch (const std::exception&) {
-    Delay::Run(kResendPauseSeconds, resend);
-  }
+  Send(request);
 }
 
 void ServerLink::RenewToken(ApiRequest request) {
@@ -138,9 +142,7 @@ void ServerLink::RenewToken(ApiRequest request) {
   _awaitingLogin.push_back(std::move(request));
   if (_awaitingLogin.size() > 1) return;
 
-  const auto replayAll = [this](const Reply&) {
-    for (ApiRequest& waiting : EndReconnectionLogin()) Replay(std::move(waiting));
-  };
+  const auto resume = [this](const Reply& loginReply) { ResumeRequest(loginReply); };
   const auto refuseAll = [this] {
     const Reply refusal(rules::JoinFields({"", rules::error_code::kSignInFailed}));
     for (const ApiRequest& waiting : EndReconnectionLogin()) {
@@ -151,11 +153,15 @@ void ServerLink::RenewToken(ApiRequest request) {
     }
   };
   try {
-    PlayerAuthenticationManager::LoginPlayer(replayAll, refuseAll);
+    PlayerAuthenticationManager::LoginPlayer(resume, refuseAll);
   } catch (...) {
     EndReconnectionLogin();
     throw;
   }
+}
+
+void ServerLink::ResumeRequest(const Reply& /*loginReply*/) {
+  for (ApiRequest& waiting : EndReconnectionLogin()) Replay(std::move(waiting));
 }
 
 std::vector<ApiRequest> ServerLink::EndReconnectionLogin() {

@@ -20,7 +20,11 @@ class ServerLink {
   void HandleServerError(const ApiRequest& request, const HttpResponse& response);
   void Refuse(const ApiRequest& request, const Reply& reply);
   void OfferRetry(ApiRequest request);
+  // The connection-lost alert's retry.
+  void ResumeRequest(ApiRequest request);
   void RenewToken(ApiRequest request);
+  // The re-login's callback: what waited for it goes again with the new token. The reply is not needed.
+  void ResumeRequest(const Reply& loginReply);
   // Hands over the requests that waited for it.
   std::vector<ApiRequest> EndReconnectionLogin();
   void Replay(ApiRequest request);

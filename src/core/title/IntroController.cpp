@@ -62,8 +62,12 @@ void IntroController::DateChangeCallback() {
   GameSaveManager::SaveDate(keys::kNextDateChange, GameManagerScript::GetNextDateChange());
   GameSaveManager::SaveKeyToFileAndSync(keys::kForcePlayerDataImport, kYes);
   AlertsNotificationManager::RemoveNotificationGroup(badge::kDailyTask);
-  // The game goes on whether or not this import succeeds.
-  DataUpdaterManager::Instance().ImportDailyLogin(Bind(this, &IntroController::CheckVersionCodeAvailability));
+  DataUpdaterManager::Instance().ImportDailyLogin(Bind(this, &IntroController::DailyLoginCallback));
+}
+
+// The game goes on whether or not this import succeeds.
+void IntroController::DailyLoginCallback(bool /*imported*/) {
+  CheckVersionCodeAvailability();
 }
 
 void IntroController::CheckVersionCodeAvailability() {

@@ -22,6 +22,7 @@ class IntroController final : public Component {
   void CheckGameStart();
   void LoadCompleteCallback(bool loadCompleted);
   void DateChangeCallback();
+  void DailyLoginCallback(bool imported);
   void CheckVersionCodeAvailability();
   void CheckUpdatesAvailability();
   void StartGameCallback(bool importDone);

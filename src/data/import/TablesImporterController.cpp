@@ -17,23 +17,23 @@ struct TableImport {
 };
 
 // Each reply sends the next request itself, so that a table does not cost a frame.
-void ImportFrom(size_t index, const std::shared_ptr<const TableImport>& import) {
-  if (index == import->tables.size()) return import->onEnd(true);
-  import->request(import->tables[index].name, [index, import](const Reply& response) {
-    const ImportEntry& table = import->tables[index];
-  import->store(table.name, response.JsonAt(0));
-  GameSaveManager::SaveKeyToFileAndSync(keys::kVersion(table.name), table.version);
-  import->progress.Show(index + 1, import->tables.size());
-  ImportFrom(index + 1, import);
-});
-}  // namespace
-
-void Start(TableImport import) {
-  if (!import.tables.empty()) import.progress.Show(0, import.tables.size());
-  ImportFrom(0, std::make_shared<const TableImport>(std::move(import)));
+void ImportFrom(size_t index, const std::shared_ptr<const TableImport>& chain) {
+  if (index == chain->tables.size()) return chain->onEnd(true);
+  chain->request(chain->tables[index].name, [index, chain](const Reply& response) {
+    const ImportEntry& table = chain->tables[index];
+    chain->store(table.name, response.JsonAt(0));
+    GameSaveManager::SaveKeyToFileAndSync(keys::kVersion(table.name), table.version);
+    chain->progress.Show(index + 1, chain->tables.size());
+    ImportFrom(index + 1, chain);
+  });
 }
 
-}  // namespace brisquel
+void Start(TableImport chain) {
+  if (!chain.tables.empty()) chain.progress.Show(0, chain.tables.size());
+  ImportFrom(0, std::make_shared<const TableImport>(std::move(chain)));
+}
+
+}  // namespace
 
 void TablesImporterController::ImportInfoDataTables(std::vector<ImportEntry> tablesToImport,
                                                     ImportCallback endImportCallback, ImportProgress progress) {

@@ -24,18 +24,12 @@ class Animator final : public Component {
   // Plays nothing, and takes back the offsets and scales of the last clip.
   void Stop();
 
-  bool HasState(std::string_view state) const { return _controller.Find(state); }
   // Empty when nothing plays.
   std::string CurrentState() const;
   // Whether the current clip has reached its end; a loop never does.
   bool IsFinished() const;
 
-  bool GetBool(std::string_view name) const { return _raised.contains(name); }
   void SetBool(std::string_view name, bool value);
-
-  float Speed() const { return _speed; }
-  void SetSpeed(float speed) { _speed = speed; }
-  void SetRealTime(bool realTime) { _realTime = realTime; }
 
   const AnimatorController& Controller() const { return _controller; }
   // Starts over in its first state.

@@ -16,7 +16,6 @@ class MusicSource {
   void Resume() { SetPaused(false); }
   bool IsPlaying() const { return _clip && !_paused; }
   // Empty after a stop.
-  const AudioClip& Clip() const { return _clip; }
 
   float Volume() const { return _volume; }
   void SetVolume(float volume);

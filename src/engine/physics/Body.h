@@ -17,13 +17,11 @@ class Body final : public Component {
   Vec2 Velocity() const { return _velocity; }
   void SetVelocity(Vec2 velocity);
   // Degrees a second, counter-clockwise.
-  float AngularVelocity() const { return _spin; }
   void SetAngularVelocity(float degrees);
   // Acts for the next step that this body takes, however much later that is.
   void AddForce(Vec2 force) { _force += force; }
   void ClearForces() { _force = {}; }
 
-  bool IsSimulated() const { return _simulated; }
   void SetSimulated(bool simulated);
 
  private:

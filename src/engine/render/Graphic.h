@@ -15,7 +15,6 @@ class Graphic : public Component {
 
   // Whether a tap within the node's box stops here, however transparent the graphic is.
   bool TakesTaps() const { return _takesTaps; }
-  void SetTakesTaps(bool takesTaps) { _takesTaps = takesTaps; }
 
   virtual void Draw(Painter& painter) = 0;
   // Loads the pictures that it is going to draw.

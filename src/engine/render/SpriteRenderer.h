@@ -14,7 +14,6 @@ class SpriteRenderer final : public Graphic {
   const Sprite& GetSprite() const { return _sprite; }
   void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
   void SetFlipX(bool flip) { _flipX = flip; }
-  void SetFlipY(bool flip) { _flipY = flip; }
 
   void Draw(Painter& painter) override;
   void Warm(Painter& painter) override;

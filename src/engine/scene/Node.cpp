@@ -49,10 +49,6 @@ void Node::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + std::clamp(index, 0, _parent->ChildCount()), self);
 }
 
-void Node::BringToFront() {
-  SetSiblingIndex(std::numeric_limits<int>::max());
-}
-
 std::vector<Handle<Node>> Node::Children() const {
   std::vector<Handle<Node>> children;
   for (const auto& child : _children) children.push_back(child.get());

@@ -41,7 +41,6 @@ class Node final : public Object {
   bool IsWithin(const Node& ancestor) const;
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void BringToFront();
 
   int ChildCount() const { return static_cast<int>(_children.size()); }
   std::vector<Handle<Node>> Children() const;

@@ -26,7 +26,6 @@ class Button : public Control {
 
   bool IsHeld() const { return _held; }
   void SetInteractable(bool interactable) override;
-  void SetSquashes(bool squashes) { _squashes = squashes; }
 
  protected:
   void Configure(const Props& props) override;

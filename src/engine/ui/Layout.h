@@ -12,8 +12,6 @@ class Layout final : public Component {
  public:
   // Happens by itself at the end of every frame. Call it to read positions or sizes sooner; nested layouts go first.
   void Settle();
-  void SetSpacing(Vec2 spacing) { _spacing = spacing; }
-  void SetColumns(int columns) { _columns = columns; }
 
   static void SettleAll();
 

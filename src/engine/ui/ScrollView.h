@@ -20,7 +20,6 @@ class ScrollView final : public Control {
   // Brings a node of the content as near to the middle as it can come.
   void ScrollTo(const Handle<Node>& node);
   bool IsHorizontal() const { return _horizontal; }
-  bool IsDragged() const { return _motion.IsHeld(); }
   // Fired with the normalised position, whether the player or code changed it.
   Event<float>& Changed() { return _changed; }
 

@@ -19,7 +19,6 @@ class TextField final : public Control {
   // Keeps only what the player could have typed.
   void SetText(std::string_view text);
 
-  bool IsEditing() const { return _editing; }
   void BeginEdit();
   void EndEdit();
   // Fired once for each edit: at Enter or Escape, or as a finger comes down elsewhere, so before that button's click.

@@ -53,7 +53,10 @@ void GameplayTutorialPanelController::LoadCurrentManifest() const {
   _manifestImage->SetSprite(AssetBundlesManager::GetSprite(kBundle, code));
   _titleText->SetRichText(GameSaveManager::LoadLocalizedString("tutorial.gameplay.title." + code));
   _descriptionText->SetRichText(GameSaveManager::LoadLocalizedString("tutorial.gameplay.descr." + code));
-  if (_currentManifest == _manifestsCount - 1) Child("ClosePages")->Show();
+  const bool last = _currentManifest == _manifestsCount - 1;
+  Child<Text>("PageCount")->SetText(fmt::format("{}/{}", _currentManifest + 1, _manifestsCount));
+  Child("PageCount")->SetShown(!last);
+  if (last) Child("ClosePages")->Show();
 }
 
 void GameplayTutorialPanelController::ClosePanel() {

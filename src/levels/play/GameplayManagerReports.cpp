@@ -75,7 +75,7 @@ void GameplayManagerBase::RequestPopPower(const std::string& powerCode, const st
                                           int powerFrameIndex) {
   if (!_isPlaying) return;
   _shooter->ShootPowers(powerCode, powerFrameIndex);
-  GameplayPopups::ShowPower(powerCode, powerRarity, powerClass);
+  GameplayPopups::ShowPowerPopup(powerCode, powerRarity, powerClass);
 }
 
 }  // namespace brisquel

@@ -44,7 +44,7 @@ void GameplayPopups::ShowDamage(int damage, const std::vector<AbilityCode>& abil
   for (const AbilityCode ability : abilities) ShowIcon(popup->ChildAt(++place), ability);
 }
 
-void GameplayPopups::ShowPower(const std::string& powerCode, const std::string& powerRarity, int powerClass) {
+void GameplayPopups::ShowPowerPopup(const std::string& powerCode, const std::string& powerRarity, int powerClass) {
   const Handle<Node> popup = Show("PowerPopup" + powerRarity);
   popup->Child<Image>("Portrait")
       ->SetSprite(AssetBundlesManager::GetSprite("powers_ui_sprites", fmt::format("{}_C{}", powerCode, powerClass)));

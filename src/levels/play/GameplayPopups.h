@@ -16,7 +16,7 @@ class GameplayPopups {
   static Handle<Node> Show(std::string_view popupCode);
   static void ShowAbility(std::string_view popupCode, AbilityCode ability, Vec2 position);
   static void ShowDamage(int damage, const std::vector<AbilityCode>& abilities, Vec2 position);
-  static void ShowPower(const std::string& powerCode, const std::string& powerRarity, int powerClass);
+  static void ShowPowerPopup(const std::string& powerCode, const std::string& powerRarity, int powerClass);
   // What a pop scored. The multiplier counts from 1.
   static void ShowIncrement(int multiplier, bool raisedByPowers, Vec2 position);
 };

@@ -18,7 +18,7 @@ constexpr int kSecondsPerMinute = 60;
 
 struct EnergySync {
   // The first meter of a run asks the server; later ones work the refill out alone.
-  bool checkServerEnergy = true;
+  bool _checkServerEnergy = true;
 };
 
 int64_t Now() {
@@ -34,7 +34,7 @@ void EnergyController::Awake() {
 }
 
 void EnergyController::CheckServerEnergy() {
-  if (std::exchange(Shared<EnergySync>().checkServerEnergy, false)) return CheckPlayerEnergy();
+  if (std::exchange(Shared<EnergySync>()._checkServerEnergy, false)) return CheckPlayerEnergy();
   LoadEnergy();
 }
 
@@ -78,7 +78,7 @@ void EnergyController::Update() {
   if (--_timeRemainingForNextRefillInSeconds < 0) {
     _timeRemainingForNextRefillInSeconds = kCooldownTime;
     // The saved stamp stays behind, so the next meter must not count from it.
-    Shared<EnergySync>().checkServerEnergy = true;
+    Shared<EnergySync>()._checkServerEnergy = true;
     AddEnergy(1);
   }
   SetTimerText();

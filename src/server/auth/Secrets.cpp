@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <openssl/rand.h>
 
-#include "rules/wire/PayloadCipher.h"
+#include "rules/wire/AESManager.h"
 #include "server/auth/Certificate.h"
 #include "server/data/Files.h"
 
@@ -33,7 +33,7 @@ std::string LoadOrMake(const std::filesystem::path& file, std::string (*make)())
 
 Secrets LoadSecrets(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  return {LoadOrMake(folder / "cipher.key", [] { return RandomHex(rules::PayloadCipher::kKeyLength); }),
+  return {LoadOrMake(folder / "cipher.key", [] { return RandomHex(rules::AESManager::kKeyLength); }),
           LoadOrMake(folder / "token.key", [] { return RandomHex(kTokenSecretLength); }),
           LoadOrMake(folder / "certificate.pem", Certificate::GeneratePem)};
 }

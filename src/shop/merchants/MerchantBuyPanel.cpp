@@ -18,6 +18,7 @@ void PreviewGain(const Handle<Node>& bar, int held, int gain, int cap, std::stri
   bar->Child<Image>("Preview")->SetFillAmount(static_cast<float>(held + gain) / cap);
 }
 
+// The threshold of the evolution table, so that the preview agrees with the power's card in the team.
 int GetNextUpgradeCost(int stars) {
   return GeneralInfo::GetEvolutionCost(stars + 1).ppValue;
 }

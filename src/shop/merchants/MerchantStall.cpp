@@ -2,14 +2,11 @@
 
 #include "core/assets/AssetBundlesManager.h"
 #include "core/audio/MusicManager.h"
-#include "core/rewards/RewardArt.h"
 #include "data/GeneralInfo.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
-#include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "rules/PowerPoints.h"
-#include "shop/Amounts.h"
 
 namespace brisquel {
 namespace {
@@ -19,17 +16,12 @@ constexpr float kClearSeconds = 0.15f;
 
 }  // namespace
 
-void MerchantStall::InitPP(const MerchantOffer& offer) {
+void MerchantStall::InitPP(const Handle<ShopMerchantsPanelController>& controller, const MerchantOffer& offer) {
   const std::string rarity = GeneralInfo::GetPowerRarity(offer.powerCode);
   const std::string figure = rarity == rules::kRarityOp ? offer.powerCode + "HeroMerchant" : "SuperHeroMerchant";
   Get<Image>()->SetSprite(AssetBundlesManager::GetSprite(kMerchantsBundle, "MerchantPanel" + rarity));
   Child<Image>("Figure")->SetSprite(AssetBundlesManager::GetSprite(kMerchantsBundle, figure));
-
-  Child<Image>("PowerImage")->SetSprite(PowerPointsIcon(offer.powerCode));
-  Child<Text>("PowerPPText")->SetText(std::to_string(offer.powerPP));
-  Child<Text>("PowerBarFillText")->SetText(fmt::format("+ {}%", offer.barFillValue));
-  Child("LuckyDropImage")->SetShown(offer.isLuckyDrop);
-  ShowAmount(Child("Cost"), offer.cost);
+  Child<ShopPowerPPButton>("OfferButton")->InitPP(controller, offer);
 
   _isSold = offer.isSold;
   StopAllRoutines();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "shop/merchants/MerchantOffer.h"
+#include "shop/merchants/ShopPowerPPButton.h"
 
 namespace brisquel {
 
@@ -10,7 +11,7 @@ inline constexpr char kMerchantsBundle[] = "powers_ui_merchants";
 // One merchant, with an offer or the sold-out mark on the counter.
 class MerchantStall final : public Component {
  public:
-  void InitPP(const MerchantOffer& offer);
+  void InitPP(const Handle<ShopMerchantsPanelController>& controller, const MerchantOffer& offer);
   void PlaySouldOutAnim();
 
  private:

@@ -43,9 +43,6 @@ void ShopMerchantsPanelController::Awake() {
   _buyPPPanel = _popupsPanel->Child<MerchantBuyPanel>("BuyPPPanel");
   _buyPPPanel->Child<Button>("PurchaseButton")->OnClick(this, &Controller::PurchasePowerPP);
   _buyPPPanel->Child<Button>("Close")->OnClick(this, &Controller::CloseMerchantsBuyPPPanel);
-  for (int merchant = 1; merchant <= rules::kMerchants; ++merchant) {
-    Stall(merchant)->Child<Button>("OfferButton")->OnClick(this, &Controller::ShowMerchantsBuyPPPanel, merchant);
-  }
 }
 
 void ShopMerchantsPanelController::InitMerchants(std::function<void()> callback) {
@@ -61,9 +58,9 @@ void ShopMerchantsPanelController::LoadShopMerchants() {
   _initEndedCallback();
 }
 
-void ShopMerchantsPanelController::LoadActiveMerchants() const {
+void ShopMerchantsPanelController::LoadActiveMerchants() {
   for (int merchant = 1; merchant <= rules::kMerchants; ++merchant)
-    Stall(merchant)->InitPP(MerchantOffer::Load(merchant));
+    Stall(merchant)->InitPP(this, MerchantOffer::Load(merchant));
 }
 
 void ShopMerchantsPanelController::LoadRefreshButtons() const {
@@ -86,15 +83,15 @@ std::string_view ShopMerchantsPanelController::RefreshRefusal(bool withEmbers) c
   return withEmbers && EmbersRefreshesLeft() <= 0 ? "No refreshes with Embers left today" : "";
 }
 
-void ShopMerchantsPanelController::SetRefreshedMerchants(const Json& offers) const {
+void ShopMerchantsPanelController::SetRefreshedMerchants(const Json& offers) {
   for (int merchant = 1; const Json& offer : offers.Items()) MerchantOffer::Store(merchant++, offer);
   // A purchase names only the merchant, so the old offer must not stay on show.
   _buyPPPanel->Hide();
   LoadActiveMerchants();
 }
 
-void ShopMerchantsPanelController::ShowMerchantsBuyPPPanel(int merchant) {
-  _selectedOffer = MerchantOffer::Load(merchant);
+void ShopMerchantsPanelController::ShowMerchantsBuyPPPanel(const MerchantOffer& offer) {
+  _selectedOffer = offer;
   _buyPPPanel->Open(_selectedOffer);
 }
 

@@ -13,20 +13,20 @@ class ShopMerchantsPanelController final : public ShopStockPanel {
 
   // The callback runs once the merchants are shown, and again after each refresh by time.
   void InitMerchants(std::function<void()> callback);
+  void ShowMerchantsBuyPPPanel(const MerchantOffer& offer);
 
  private:
   void Awake() override;
   void LoadShopMerchants();
-  void LoadActiveMerchants() const;
+  void LoadActiveMerchants();
   void LoadRefreshButtons() const;
   Handle<MerchantStall> Stall(int merchant) const { return _merchantPanels->ChildAt<MerchantStall>(merchant - 1); }
 
   void RefreshByTimeCallback(const Reply& reply) override;
   void RefreshByPlayerCallback(const Reply& reply, bool paidWithEmbers) override;
   std::string_view RefreshRefusal(bool withEmbers) const override;
-  void SetRefreshedMerchants(const Json& offers) const;
+  void SetRefreshedMerchants(const Json& offers);
 
-  void ShowMerchantsBuyPPPanel(int merchant);
   void CloseMerchantsBuyPPPanel() const;
   void PurchasePowerPP();
   void PurchasePPCallback(const MerchantOffer& offer) const;

@@ -27,6 +27,8 @@ constexpr float kStampSeconds = 0.35f;
 void ShopSkinsPanelController::Start() {
   _buySkinButtons = Child("SkinOffers");
   _watchSkinPanel = Scenes::Child("WatchSkinPanel");
+  _watchSkinPanelSkinNameText = _watchSkinPanel->Child<Text>("SkinName/Label");
+  _skinPanel = _watchSkinPanel->Child("SkinPanel");
   _watchSkinPanel->Child<Button>("Close")->OnClick(this, &ShopSkinsPanelController::CloseShowSkinDetailsPanel);
   LoadSkins();
 }
@@ -59,13 +61,13 @@ void ShopSkinsPanelController::BuySkin(const std::string& skinCode, const rules:
 
 void ShopSkinsPanelController::ShowSkinDetailsPanel(const std::string& skinCode) const {
   _watchSkinPanel->Show();
-  _watchSkinPanel->Child<Text>("SkinName/Label")->SetText(ToUpper(GeneralInfo::GetClassicSkinName(skinCode)));
+  _watchSkinPanelSkinNameText->SetText(ToUpper(GeneralInfo::GetClassicSkinName(skinCode)));
   SetSkin(skinCode);
 }
 
 void ShopSkinsPanelController::SetSkin(const std::string& skinCode) const {
   const bool isAnimated = GeneralInfo::GetAnimatedClassicSkinInfo(skinCode);
-  for (int number = 1; const auto& place : _watchSkinPanel->Child("SkinPanel")->Children()) {
+  for (int number = 1; const auto& place : _skinPanel->Children()) {
     const auto pop = place->Child("Pop");
     const std::string face = fmt::format("C{}", number++);
     pop->Get<Animator>()->Stop();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/text/Text.h"
 #include "engine/scene/Component.h"
 #include "rules/Reward.h"
 
@@ -26,6 +27,9 @@ class ShopSkinsPanelController final : public Component {
 
   Handle<Node> _buySkinButtons;
   Handle<Node> _watchSkinPanel;
+  Handle<Text> _watchSkinPanelSkinNameText;
+  // Twelve places, each with a pop.
+  Handle<Node> _skinPanel;
 };
 
 }  // namespace brisquel

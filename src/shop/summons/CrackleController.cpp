@@ -93,11 +93,13 @@ void CrackleController::DailyCrackleCallback(const Reply& reply) {
 
 void CrackleController::ChooseCrackle(CrackleType type) {
   _crackleType = type;
-  if (GameManagerScript::GetCurrency(rules::currency::kEmbers) < Plan(rules::kNoBoost).cost) {
-    return AlertPopupManager::ShowActiveTextAlert("Not Enough Embers");
-  }
+  if (!CheckEmbersToCrackle()) return AlertPopupManager::ShowActiveTextAlert("Not Enough Embers");
   _luckyBoostPanel->SetCrackleType(_selectedBannerCode, type);
   _luckyBoostPanel->Show();
+}
+
+bool CrackleController::CheckEmbersToCrackle() const {
+  return GameManagerScript::GetCurrency(rules::currency::kEmbers) >= Plan(rules::kNoBoost).cost;
 }
 
 rules::SummonPlan CrackleController::Plan(const std::string& itemUsed) const {

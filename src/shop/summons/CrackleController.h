@@ -33,6 +33,7 @@ class CrackleController final : public Component {
   void DailyCrackleCallback(const Reply& reply);
 
   void ChooseCrackle(CrackleType type);
+  bool CheckEmbersToCrackle() const;
   rules::SummonPlan Plan(const std::string& itemUsed) const;
   const char* TypeName() const;
   void CrackleCallback(const std::string& itemUsed, const Reply& reply);

@@ -113,7 +113,7 @@ void ShopSupplyButtonBase::ShowSupplyInfo() {
     row->Child<Text>("Label")->SetText(line.label);
     SupplyReward::ShowAll(row->Child("Rewards"), line.rewards);
   }
-  info->Child<Button>("Close")->OnClick(this, [info] { info->Destroy(); });
+  info->Child<Button>("Close")->OnClick(this, &ShopSupplyButtonBase::DestroySupplyInfo, info);
 }
 
 std::optional<Date> ShopSupplyButtonBase::LoadDate(const KeyFamily& key) const {

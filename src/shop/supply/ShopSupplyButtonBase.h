@@ -59,6 +59,7 @@ class ShopSupplyButtonBase : public Component {
 
  private:
   void ShowSupplyInfo();
+  void DestroySupplyInfo(const Handle<Node>& info) const { info->Destroy(); }
   void UpdateCurrencyBar() const;
 
   std::vector<SupplyReward> _rewards;

@@ -9,7 +9,8 @@ constexpr TapHint::Place kAtMyTeam{{-153, -503}};
 constexpr TapHint::Place kAtShowcaseTab{{-176, -896}, TapHint::kSmall};
 constexpr TapHint::Place kAtHomeTab{{124, -889}, TapHint::kSmall};
 constexpr TapHint::Place kAtInventory{{250, 739}, TapHint::kFromLeft};
-constexpr TapHint::Place kAtCloseInventory{{-340, -858}, TapHint::kSmall};
+// At the button's far end, so that the glove leaves its label clear.
+constexpr TapHint::Place kAtCloseInventory{{-150, -860}, TapHint::kSmall};
 
 // Over the inventory.
 constexpr int kLayerOrder = 36;

@@ -1,7 +1,10 @@
 #include "team/info/MyTeamIncrementPPPanelController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -26,6 +29,16 @@ constexpr char kDefaultItems[] = "C22,C23";
 constexpr int kStep = 50;
 constexpr float kItemsY = -100;
 constexpr float kPairedItemX = 200;
+
+// An amount as the player may type it: blanks around it and a sign before it are allowed, as in " +50 ".
+std::optional<int> ParseTypedAmount(std::string_view input) {
+  std::string_view text = Trim(input);
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front())) == 0) return std::nullopt;
+  }
+  return TryParseInt(text);
+}
 
 }  // namespace
 
@@ -93,7 +106,7 @@ void MyTeamIncrementPPPanelController::SubPP() {
 
 void MyTeamIncrementPPPanelController::SetPP(const std::string& input) {
   if (!RequireItem()) return;
-  const auto typed = TryParseInt(input);
+  const auto typed = ParseTypedAmount(input);
   SetAmount(std::clamp(typed.value_or(0), 0, AffordablePP()));
   _ppInputField->SetText("");
   if (!typed) ShowToast("Not a number");

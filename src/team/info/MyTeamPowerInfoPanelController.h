@@ -43,7 +43,7 @@ class MyTeamPowerInfoPanelController final : public PowerCardPanel {
   void OpenPowerTranscendPanel();
 
   GeneralInfo::UpgradeCost TranscendenceCost() const;
-  // The name of what the player lacks for the next class; empty when nothing is lacking.
+  // What the player is told is lacking for the next class; empty when nothing is.
   std::string TranscendenceShortage() const;
   void EvolvePowerCallback();
   void TranscendPowerCallback();

@@ -74,14 +74,14 @@ GeneralInfo::UpgradeCost MyTeamPowerInfoPanelController::TranscendenceCost() con
 
 std::string MyTeamPowerInfoPanelController::TranscendenceShortage() const {
   const auto cost = TranscendenceCost();
-  if (save::Balance(rules::currency::kEssences) < cost.currencyValue) return "Essences";
-  if (save::Balance(cost.itemCode) < cost.itemValue) return GeneralInfo::GetCurrencyName(cost.itemCode);
+  if (save::Balance(rules::currency::kEssences) < cost.currencyValue) return "Not enough Essences";
+  if (save::Balance(cost.itemCode) < cost.itemValue) return "Not enough " + GeneralInfo::GetCurrencyName(cost.itemCode);
   return "";
 }
 
 void MyTeamPowerInfoPanelController::TranscendPower() {
   const std::string shortage = TranscendenceShortage();
-  if (!shortage.empty()) return ShowToast("Not enough " + shortage);
+  if (!shortage.empty()) return ShowToast(shortage);
   NetworkManager::ServerRequest(kTranscendPath, {_powerCode},
                                 Bind(this, &MyTeamPowerInfoPanelController::TranscendPowerCallback));
 }

@@ -100,6 +100,10 @@ void MyTeamController::RemoveTeamPower(int position) {
 void MyTeamController::UpdatePowersAfterUpgrade() const {
   SetCurrentTeamPowers();
   _myPowers.RealodPowersList();
+  ReloadPowersItems();
+}
+
+void MyTeamController::ReloadPowersItems() const {
   for (const auto& item : _itemsButtons) item->LoadItem();
 }
 

@@ -35,6 +35,7 @@ class MyTeamController final : public ChangeSceneAlertBase {
   void Awake() override;
   Routine LoadAssetBundles();
   void LoadPowersItems();
+  void ReloadPowersItems() const;
   Routine LoadPowerInfoPanel();
   Routine WaitForPowerInfoPanel(std::string powerCode);
   void OpenPowerInfoPanel(const std::string& powerCode);

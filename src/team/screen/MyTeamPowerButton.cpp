@@ -57,8 +57,12 @@ void MyTeamPowerButton::SetUnlocked() {
 
 void MyTeamPowerButton::RealodPowerCard() const {
   const save::Power power = save::LoadPower(_powerCode);
-  const PowerProgress progress(power);
   _powerImage->SetSprite(PowerPicture(_powerCode, power.powerClass));
+  SetPowerState(power);
+}
+
+void MyTeamPowerButton::SetPowerState(const save::Power& power) const {
+  const PowerProgress progress(power);
   Child<Image>("PPBar/Fill")->SetFillAmount(progress.Fill());
   Child("UpgradableEffect")->SetShown(progress.IsEvolvable());
   StarRow(Child("EvolutionStars")).Show(power.stars);

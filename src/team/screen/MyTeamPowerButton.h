@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/save/Powers.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
@@ -25,6 +26,8 @@ class MyTeamPowerButton final : public Component {
  private:
   void Awake() override;
   void SetUnlocked();
+  // The PP bar, the mark of a power that can evolve, and the stars.
+  void SetPowerState(const save::Power& power) const;
   void SetPowerSelectionState();
   void SelectCard();
   void SetSelected(bool selected);

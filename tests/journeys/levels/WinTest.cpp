@@ -22,7 +22,9 @@ TEST(LevelWin, FirstClearThenAReplayWithoutTheStory) {
   game.Tap("SkipDialogueButton");
   game.WaitForText("HUD shows gameplay vital information");
   EXPECT_FALSE(game.IsShown("ClosePages"));
+  EXPECT_EQ(game.TextOf("PageCount"), "1/2");
   game.Tap("NextPage");
+  EXPECT_FALSE(game.IsShown("PageCount"));
   game.Tap("PreviousPage");
   game.Tap("ClosePages");
 

@@ -1,10 +1,13 @@
 #include "core/assets/AssetBundlesManager.h"
+#include "core/navigation/QuickMenuController.h"
 #include "engine/net/Http.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/ScrollView.h"
 #include "journeys/levels/LevelJourney.h"
 #include "journeys/shop/ShopJourney.h"
+#include "rules/DateChange.h"
 
 namespace brisquel {
 namespace {
@@ -59,6 +62,26 @@ TEST(Shop, TheStatusBarLeadsToEmbersWhichBuyGolives) {
   game.Request("GolivesPack3/Buy");
   EXPECT_EQ(game.Held("C01"), 249);
   EXPECT_EQ(game.Held("C02"), 220'000);
+  game.RestartAndCompare();
+}
+
+// The merchants are filled while their division is hidden, before they have woken.
+TEST(Shop, OpenedOnTheSupplyItLeavesByTheShopWhoseMerchantsStillSell) {
+  ShopJourney game([](server::Player& player) {
+    player.wallet = {{"C01", 1000}};
+    player.merchants = {.offers = {{{"PP4", 400, {"C01", 100}, 10}, {"PP1", 152, {"C01", 51}, 10}}},
+                        .nextRefresh = rules::NextDateChange(player.Now())};
+  });
+  game.EnterSupply();
+  EXPECT_EQ(Preferences::GetInt(QuickMenuController::kSupplyPreference), 0);
+  game.Tap("BackButton");
+  game.Tap("Merchant1/OfferButton");
+  EXPECT_EQ(game.TextOf("BuyPPPanel/PowerPP"), "400");
+  game.Request("BuyPPPanel/PurchaseButton");
+  game.WaitForText("PP x400 purchased");
+  EXPECT_EQ(game.Held("C01"), 900);
+  game.Tap("BackButton");
+  game.WaitFor("MainMenu");
   game.RestartAndCompare();
 }
 

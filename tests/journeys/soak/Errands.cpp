@@ -27,7 +27,6 @@ const std::string kAd = "Confirm, CollectAdReward";
 const std::string kFirstStart = "AcceptTermsButton, GuestSignInButton, ConfirmGuestButton, DownloadButton";
 const std::string kBind = "scene OptionsMenu, AccountTab, BindGuestButton, AccountToffee";
 constexpr char kScrolls[] = "C24";
-constexpr char kDriller[] = "BUDR1";
 constexpr int kClearedLevels = 10;
 
 void DrainEnergy(Player& player) {
@@ -55,10 +54,10 @@ void ClearFirstLevels(Player& player) {
   scores.emplace_back();
 }
 
-// The driller was bought yesterday, and its second day is due.
-void DrillerDue(Player& player) {
-  player.supply.bundles[kDriller].purchasableFrom.reset();
-  player.supply.timedBundles[kDriller] = {.nextClaim = player.Now(), .step = 2};
+// Bought yesterday: today's day is waiting.
+void OpenDrillerDay(Player& player) {
+  player.supply.bundles["BUDR1"].purchasableFrom.reset();
+  player.supply.timedBundles["BUDR1"] = {.nextClaim = player.Now(), .step = 2};
 }
 
 const Errand kErrands[] = {
@@ -117,8 +116,8 @@ const Errand kErrands[] = {
     {"shop/merchants/getMerchantsBarPP", kMerchants + "MerchantsBarClaimButton"},
     {"shop/merchants/refreshMerchantsByPlayer", kMerchants + "Merchants/RefreshWithEmbersButton, InfoAlert/Confirm"},
     {"shop/merchants/refreshMerchantsByTime", "ShopButton"},
-    {"shop/supply/getDrillerRewards", kSupply + "scroll-to BUDR1, BUDR1/Buy", DrillerDue},
     {"shop/supply/buyOffer", kSupply + "OffersButton, scroll-to OFSL1, OFSL1/Buy"},
+    {"shop/supply/getDrillerRewards", kSupply + "BUDR1/Buy", OpenDrillerDay},
     {"skins/selectClassicSkins", "ShowcaseNavigationButton, SelectSkinButton, SelectSkinPanel/Next, Select"},
     {"status/setPlayerDateChange", kNextDay},
     {"tutorial/evolvePower", "tutorial", nullptr, PlayerKind::New},

@@ -53,6 +53,25 @@ TEST(Reveal, HurriesItemsButStagesPowersInFull) {
   EXPECT_EQ(game.FindAll("CrackleResultReward/New").size(), 1u);
 }
 
+TEST(Reveal, SetsTheEleventhApartWithTheCrystalBesideItWhenThereIsOne) {
+  for (const bool crystalBonus : {true, false}) {
+    Journey game;
+    std::vector rewards(10, CrackleReward::Item({"C02", false, 1000, 0}));
+    rewards.push_back(CrackleReward::Power({"PP3", true, 250, 4}, {}, true));
+    CrackleMomentController::SetCrackleAnimation("BANCW_01", rewards, crystalBonus, true);
+    game.GoToScene("CrackleMomentMenu");
+    game.Tap("OpenBagButton");
+    game.Tap("SkipButton");
+
+    EXPECT_EQ(game.FindAll("CrackleResultReward").size(), 10u);
+    EXPECT_EQ(game.TextOf("CrackleResultReward/Amount"), "1.000");
+    EXPECT_TRUE(game.IsShown("GuaranteedReward/New")) << "a new eleventh is marked";
+    EXPECT_FALSE(game.IsShown("SpecialBarPanel"));
+    EXPECT_EQ(game.IsShown("CrystalBonus"), crystalBonus);
+    EXPECT_EQ(game.Find("GuaranteedReward")->Position().x, crystalBonus ? -130 : 0);
+  }
+}
+
 TEST(Reveal, LeavesTheTutorialItsPlacesAndItsButton) {
   Journey game;
   const std::vector rewards(10, CrackleReward::Power({"PP3", true, 250, 2}, {}));

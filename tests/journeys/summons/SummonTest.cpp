@@ -99,6 +99,32 @@ TEST(Summons, ABoostedMultiFillsTheBarAndTheNextGivesElevenAndTheCrystal) {
   game.RestartAndCompare();
 }
 
+int ShownLuckBlocks(const Journey& game) {
+  int shown = 0;
+  for (int block = 0; block < 4; ++block) shown += game.IsShown("LuckBlock" + std::to_string(block));
+  return shown;
+}
+
+TEST(Summons, TheBoostPanelForgetsItsChoiceOnClosingAndRecountsOnOpening) {
+  Journey game(PlayerKind::Rich);
+  game.Tap("CrackleButton");
+  game.Tap("MultiCrackleButton");
+  EXPECT_EQ(ShownLuckBlocks(game), 1);
+  game.Tap("BoostItem1");
+  EXPECT_EQ(ShownLuckBlocks(game), 3);
+  game.Tap("BoostItem0");
+  EXPECT_EQ(ShownLuckBlocks(game), 2) << "another item takes the place of the first";
+  EXPECT_EQ(game.Find("SelectedTick")->Position(), game.Find("BoostItem0")->Position());
+  EXPECT_FALSE(game.IsShown("Double"));
+  game.Tap("CloseBoostButton");
+
+  game.Set("currency.C08", "0");
+  game.Tap("MultiCrackleButton");
+  EXPECT_FALSE(game.IsShown("SelectedTick"));
+  EXPECT_EQ(ShownLuckBlocks(game), 1);
+  EXPECT_EQ(game.TextOf("BoostItem0/Amount/Label"), "0");
+}
+
 Json Reward(const char* code, const char* type, Json value, int orb) {
   return Json::Array(
       {Json::Object({{"RewardCode", code}, {"RewardType", type}, {"RewardValue", value}, {"RewardOrbRarity", orb}})});

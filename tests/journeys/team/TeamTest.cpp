@@ -54,14 +54,55 @@ TEST(Team, AsksBeforeLeavingWithAnEmptiedSlot) {
   game.RestartAndCompare();
 }
 
-TEST(Team, SortsAndMarksItsCards) {
+TEST(Team, LightsAPodInItsElementsColourUntilASlotIsEmptied) {
   TeamJourney game(PlayerKind::Ready, [](server::Player& player) { player.powers["PP5"] = {.pp = 1000}; });
+  const auto colourOf = [&](std::string_view name) { return game.Find(name)->Get<Image>()->GetColor(); };
+  const Color kSparkYellow = Color::FromBytes(255, 235, 4);
+  const Color kFrostBlue = Color::FromBytes(0, 211, 255);
+  EXPECT_EQ(colourOf("Lamps1"), kSparkYellow) << "the stored team is lit at once";
+  EXPECT_EQ(colourOf("Circuit1"), kSparkYellow);
+
+  game.TapAll({"Card5", "TeamPower2"});
+  EXPECT_EQ(colourOf("Circuit2"), kFrostBlue);
+  EXPECT_FALSE(game.IsShown("Empty2"));
+  EXPECT_FALSE(game.IsShown("Beam2"));
+  game.WaitFor("Beam2");
+  EXPECT_FALSE(game.IsShown("Lamps2"));
+  game.WaitFor("Lamps2");
+  EXPECT_EQ(colourOf("Lamps2"), kFrostBlue);
+
+  // Emptying a slot stops the lights that were started last, even those of another pod.
+  game.TapAll({"TeamPower2", "TeamPower2"});
+  game.WaitFor("Empty2");
+  game.TapAll({"Card5", "TeamPower3", "TeamPower1", "TeamPower1"});
+  game.WaitFor("Empty1");
+  game.Run(1);
+  EXPECT_TRUE(game.IsShown("Circuit3"));
+  EXPECT_FALSE(game.IsShown("Beam3"));
+  EXPECT_FALSE(game.IsShown("Lamps3"));
+  EXPECT_FALSE(game.IsShown("Lamps1"));
+}
+
+TEST(Team, SortsAndMarksItsCardsAndTellsOfItsItems) {
+  TeamJourney game(PlayerKind::Ready, [](server::Player& player) {
+    player.powers["PP5"] = {.pp = 1000};
+    player.wallet["C20"] = 1500;
+  });
   EXPECT_EQ(game.TextOf("OwnedPowers"), "2/6");
   EXPECT_EQ(game.Find("Card5")->Position(), Vec2(0, -206));
   EXPECT_EQ(game.Find("Card2")->Position(), Vec2(-341, -643));
   EXPECT_TRUE(game.IsShown("Card5/UpgradableEffect"));
   EXPECT_FALSE(game.IsShown("Card3/UpgradableEffect"));
   EXPECT_FALSE(game.CanTap("Card1"));
+
+  EXPECT_EQ(game.TextOf("MasterScrolls/Amount"), "1.500");
+  game.Press("MasterScrolls");
+  game.WaitFor("MasterScrolls/DescriptionPanel");
+  EXPECT_EQ(game.TextOf("MasterScrolls/ItemName"), "Master Scroll");
+  EXPECT_EQ(game.TextOf("MasterScrolls/ItemAmount"), "1.500");
+  EXPECT_EQ(game.TextOf("MasterScrolls/ItemEffects"), "Needed to transcend a power to class 3");
+  game.Release();
+  game.WaitUntilGone("DescriptionPanel");
 
   AlertsNotificationManager::AddNotification(badge::kPowers, "PP5");
   game.Tap("BackButton");

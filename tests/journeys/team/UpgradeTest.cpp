@@ -55,6 +55,8 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   game.TapAll({"IncrementPPButton", "Item1"});
   TypeAmount(game, "lots");
   game.WaitForText("Not a number");
+  TypeAmount(game, " +40 ");
+  EXPECT_EQ(game.TextOf("Progress"), "940/1.000");
   TypeAmount(game, "5000");
   EXPECT_EQ(game.TextOf("Progress"), "1.000/1.000");
   game.Tap("PumpUpButton");

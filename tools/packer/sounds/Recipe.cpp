@@ -91,6 +91,10 @@ Wave Cook(const Studio& studio, const Element& sound) {
   return Treat(studio, std::move(mix), sound);
 }
 
+Standard EffectStandard(double gain) {
+  return {.loudness = kEffectLoudness, .stretchSeconds = kLoudnessStretch, .gain = gain};
+}
+
 void MasterEffect(Wave& wave, double gain) {
   Level(wave, 0);
   // Headroom comes first as well as last, so that a sharp sound is turned down from where it really stands.

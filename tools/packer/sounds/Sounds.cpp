@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise this when the way that sounds are made changes, so that cached ones are made again.
-constexpr int kVersion = 1;
+constexpr int kVersion = 3;
 constexpr double kMusicLoudness = -23;
 
 struct Format {
@@ -23,17 +23,28 @@ struct Format {
 const Format kMusic{"ogg", {"-C", "3", "--comment", ""}};
 const Format kEffect{"wav", {"-e", "signed", "-b", "16"}};
 
-Asset MakeSound(const std::string& name, const std::string& src, const Format& format, const std::string& inputs,
-                std::function<Wave(const Studio&)> make) {
+const Standard kLoop{.loudness = kMusicLoudness, .loops = true};
+
+// Refuses a clip that would sound wrong, and keeps what was heard beside it.
+Attributes Hear(const Wave& wave, const Standard& standard) {
+  const Hearing heard = Listen(wave, standard);
+  if (const auto complaint = Complaint(heard, standard)) throw std::runtime_error(*complaint);
+  return {{"peak", fmt::format("{:.1f}", heard.peak)}, {"loudness", fmt::format("{:.1f}", heard.loudness)}};
+}
+
+Asset MakeSound(const std::string& name, const std::string& src, const Format& format, const Standard& standard,
+                const std::string& inputs, std::function<Wave(const Studio&)> make) {
   std::string stem = "sounds/" + name;
   Element entry{.tag = "sound", .src = src, .attributes = {{"name", name}, {"file", stem + "." + format.ending}}};
   return {entry, stem, Hash(fmt::format("sound {} {}", kVersion, inputs)), [=](const fs::path& folder) {
             Studio studio;
             Wave wave = make(studio);
+            Attributes heard = Hear(wave, standard);
             Command options = format.options;
             options.insert(options.end(), {"-t", format.ending});
             studio.Export(wave, options, folder / format.ending);
-            return Attributes{{"seconds", fmt::format("{:.3f}", wave.Seconds())}};
+            heard.emplace_back("seconds", fmt::format("{:.3f}", wave.Seconds()));
+            return heard;
           }};
 }
 
@@ -88,21 +99,24 @@ std::string Ingredients(const Element& element) {
 Asset ReadTune(const fs::path& path) {
   std::string abc = ReadFile(path), file = DisplayName(path);
   bool isJingle = std::ranges::count(Words(abc), "%%jingle") > 0;
-  Asset tune = MakeSound(path.stem(), file + ":1", isJingle ? kEffect : kMusic, abc, [=](const Studio& studio) {
-    Score score = ReadScore(studio, abc, file);
-    return isJingle ? PlayJingle(studio, score) : PlayLoop(score);
-  });
+  Asset tune = MakeSound(path.stem(), file + ":1", isJingle ? kEffect : kMusic, isJingle ? EffectStandard(0) : kLoop,
+                         abc, [=](const Studio& studio) {
+                           Score score = ReadScore(studio, abc, file);
+                           return isJingle ? PlayJingle(studio, score) : PlayLoop(score);
+                         });
   if (!isJingle) tune.entry.Set("music", "true");
   return tune;
 }
 
 Asset ReadSound(const Library& library, const std::string& bundle, const Element& declaration) {
   Element sound = WithBase(library, bundle, declaration);
-  return MakeSound(sound.Get("name"), sound.src, kEffect, Ingredients(sound), [=](const Studio& studio) {
-    Wave wave = Cook(studio, sound);
-    MasterEffect(wave, sound.Number("gain", 0));
-    return wave;
-  });
+  const double gain = sound.Number("gain", 0);
+  return MakeSound(sound.Get("name"), sound.src, kEffect, EffectStandard(gain), Ingredients(sound),
+                   [=](const Studio& studio) {
+                     Wave wave = Cook(studio, sound);
+                     MasterEffect(wave, gain);
+                     return wave;
+                   });
 }
 
 }  // namespace brisquel::packer

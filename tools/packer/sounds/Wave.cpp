@@ -1,5 +1,7 @@
 #include "packer/sounds/Wave.h"
 
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace brisquel::packer {
@@ -49,12 +51,29 @@ void FadeIn(auto first, size_t length) {
 
 }  // namespace
 
+double Decibels(double factor) {
+  return factor > 0 ? 20 * std::log10(factor) : -std::numeric_limits<double>::infinity();
+}
+
 double Wave::Seconds() const {
   return double(samples.size()) / channels / kRate;
 }
 
 size_t Wave::SamplesIn(double seconds) const {
   return std::lround(seconds * kRate) * channels;
+}
+
+double Wave::PeakLevel() const {
+  return Decibels(Peak(*this));
+}
+
+double Wave::Loudness(double stretchSeconds) const {
+  const std::vector<double> energy = Energy(*this);
+  const size_t stretch = std::max<size_t>(SamplesIn(stretchSeconds), 1);
+  double loudest = 0;
+  for (size_t end = 0; end < energy.size(); ++end)
+    loudest = std::max(loudest, energy[end] - energy[end - std::min(end, stretch)]);
+  return Decibels(std::sqrt(loudest / stretch));
 }
 
 void Wave::Add(const Wave& other, double atSeconds) {
@@ -72,13 +91,9 @@ void Wave::SetPeak(double level) {
 }
 
 void Wave::SetLoudness(double level, double stretchSeconds) {
-  const std::vector<double> energy = Energy(*this);
-  const size_t stretch = SamplesIn(stretchSeconds);
-  double loudest = 0;
-  for (size_t end = 0; end < energy.size(); ++end)
-    loudest = std::max(loudest, energy[end] - energy[end - std::min(end, stretch)]);
-  if (loudest == 0) throw std::runtime_error("it is silent");
-  Scale(*this, Factor(level) / std::sqrt(loudest / stretch));
+  const double loudness = Loudness(stretchSeconds);
+  if (!std::isfinite(loudness)) throw std::runtime_error("it is silent");
+  Amplify(level - loudness);
 }
 
 void Wave::KeepHeadroom() {

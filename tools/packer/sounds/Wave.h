@@ -5,6 +5,9 @@
 
 namespace brisquel::packer {
 
+// Of a factor of amplitude; minus infinity for 0.
+double Decibels(double factor);
+
 // Interleaved samples. Levels are in decibels, where 0 is full scale.
 struct Wave {
   static constexpr int kRate = 44100;
@@ -14,6 +17,10 @@ struct Wave {
 
   double Seconds() const;
   size_t SamplesIn(double seconds) const;
+  // Of the highest sample; minus infinity for silence.
+  double PeakLevel() const;
+  // Of the loudest stretch of that length, as the ear weighs it; minus infinity for silence.
+  double Loudness(double stretchSeconds) const;
 
   void Add(const Wave& other, double atSeconds);
   void Amplify(double decibels);

@@ -33,12 +33,6 @@ void Text::Configure(const Props& props) {
   SetRichText(props.Content());
 }
 
-void Text::SetFontSize(float size) {
-  _style.size = size;
-  _layout.reset();
-  Grow();
-}
-
 std::string Text::LinkAt(Vec2 worldPoint) const {
   const Vec2 point = GetNode()->ToWorld().Inverse().Point(worldPoint);
   for (int index = 0; index < VisibleLetters(); ++index) {

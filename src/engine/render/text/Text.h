@@ -23,8 +23,8 @@ class Text final : public Graphic {
   void SetRichText(std::string_view text) { Change(text, true); }
 
   float FontSize() const { return _style.size; }
-  void SetFontSize(float size);
-  void SetOutlineColor(Color color) { _outlineColor = color; }
+  // After shrinking to fit, in the node's space.
+  float FittedFontSize() const { return Layout().FontSize(); }
 
   // Without tags; blanks and line breaks count.
   int LetterCount() const { return static_cast<int>(_markup.letters.size()); }

@@ -70,7 +70,11 @@ void CrackleMomentController::Awake() {
   Scenes::Child<Button>("OpenBagButton")->OnClick(this, &CrackleMomentController::StartRewardsPull);
   Scenes::Child<Button>(kNextButton)->OnClick(this, &CrackleMomentController::StartNextRewardPull);
   Scenes::Child<Button>(kSkipButton)->OnClick(this, &CrackleMomentController::SkipAnimation);
-  After(kBeforeTapEffect, [] { Scenes::Child(kTapEffect)->Show(); });
+  After(kBeforeTapEffect, [this] { EnableTapEffect(); });
+}
+
+void CrackleMomentController::EnableTapEffect() const {
+  Scenes::Child(kTapEffect)->Show();
 }
 
 void CrackleMomentController::StartRewardsPull() {

@@ -17,6 +17,7 @@ class CrackleMomentController final : public Component {
 
  private:
   void Awake() override;
+  void EnableTapEffect() const;
   void StartRewardsPull();
 
   void StartRewardPull();

@@ -7,12 +7,12 @@
 namespace brisquel::rules {
 
 // AES-128 in ECB mode, written as Base64. This is a wire format only: TLS is what keeps a request private.
-class PayloadCipher {
+class AESManager {
  public:
   static constexpr size_t kKeyLength = 16;
 
   // Throws std::invalid_argument unless the key has kKeyLength characters.
-  explicit PayloadCipher(std::string key);
+  explicit AESManager(std::string key);
 
   // Every character outside ASCII becomes "?".
   std::string Encrypt(std::string_view text) const;

@@ -1,4 +1,4 @@
-#include "rules/wire/PayloadCipher.h"
+#include "rules/wire/AESManager.h"
 
 #include <memory>
 #include <stdexcept>
@@ -60,15 +60,15 @@ std::optional<std::string> BlocksFromBase64(std::string_view text) {
 
 }  // namespace
 
-PayloadCipher::PayloadCipher(std::string key) : _key(std::move(key)) {
+AESManager::AESManager(std::string key) : _key(std::move(key)) {
   if (_key.size() != kKeyLength) throw std::invalid_argument("the cipher key must have 16 characters");
 }
 
-std::string PayloadCipher::Encrypt(std::string_view text) const {
+std::string AESManager::Encrypt(std::string_view text) const {
   return ToBase64(RunCipher(kEncipher, _key, ToAscii(text)).value());
 }
 
-std::optional<std::string> PayloadCipher::Decrypt(std::string_view base64) const {
+std::optional<std::string> AESManager::Decrypt(std::string_view base64) const {
   const auto blocks = BlocksFromBase64(base64);
   return blocks ? RunCipher(kDecipher, _key, *blocks) : std::nullopt;
 }
