@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "server/Backend.h"
+#include "server/Refusal.h"
 #include "server/auth/Certificate.h"
 #include "server/auth/Secrets.h"
 #include "server/data/Bundles.h"
@@ -16,6 +17,20 @@ constexpr std::string_view kMediaPath = "/media/";
 Response ServeMedia(const std::filesystem::path& folder, std::string_view path) {
   auto bytes = path.starts_with(kMediaPath) ? ReadBundleFile(folder, path.substr(kMediaPath.size())) : std::nullopt;
   return bytes ? Response{Response::kOk, std::move(*bytes)} : Response{Response::kNotFound};
+}
+
+// A test's intercept stands before the bundles too; whatever it refuses is not found.
+Response InterceptMedia(const ServerOptions& options, std::string_view path) {
+  if (!options.intercept) return ServeMedia(options.bundlesFolder, path);
+  try {
+    return {Response::kOk, options.intercept(path, [&] {
+              Response served = ServeMedia(options.bundlesFolder, path);
+              if (served.status != Response::kOk) throw Refusal(rules::error_code::kRefused, "not found");
+              return std::move(served.body);
+            })};
+  } catch (const Refusal&) {
+    return {Response::kNotFound};
+  }
 }
 
 }  // namespace
@@ -40,9 +55,8 @@ void Server::Start() {
       _options.host, _options.port, &certificate,
       [this](auto path, auto payload, auto id) { return _backend->Answer(path, payload, id); });
   _options.port = _api->Port();
-  _media = std::make_unique<Listener>(_options.host, _options.mediaPort, nullptr, [this](auto path, auto, auto) {
-    return ServeMedia(_options.bundlesFolder, path);
-  });
+  _media = std::make_unique<Listener>(_options.host, _options.mediaPort, nullptr,
+                                      [this](auto path, auto, auto) { return InterceptMedia(_options, path); });
   _options.mediaPort = _media->Port();
 }
 

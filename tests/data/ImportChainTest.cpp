@@ -7,6 +7,7 @@
 #include "data/save/Adventure.h"
 #include "data/save/SaveKeys.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Digest.h"
 #include "support/TestPlayer.h"
 
 namespace brisquel {
@@ -21,7 +22,7 @@ TEST_F(ImportTest, AfterTheFirstImportNothingIsNew) {
   ASSERT_TRUE(ImportAll());
   EXPECT_THAT(_percents, ElementsAre("0%", "0%", "0%", "33%"));
   EXPECT_EQ(Installed("two"), "second");
-  EXPECT_EQ(Installed("two.manifest"), "hash: second\n");
+  EXPECT_EQ(Installed("two.manifest"), "hash: " + Sha256Hex("second") + "\n");
   const auto imported = WholeSave();
 
   Launch();
@@ -95,9 +96,10 @@ TEST_F(ImportTest, AFailedDownloadKeepsTheInstalledBundle) {
 
 TEST_F(ImportTest, ABundleInUseGivesItsNewAssetsOnceReplaced) {
   for (const auto& [content, hasEmbers] : {std::pair{"powers_ui_pp", false}, {"generic_ui_currency", true}}) {
-    PublishBundle("one", content);
-    copy(server::ServerOptions().bundlesFolder / content, Media() / "one",
-         std::filesystem::copy_options::overwrite_existing);
+    for (const std::string ending : {"", ".manifest"}) {
+      copy(server::ServerOptions().bundlesFolder / (content + ending), Media() / ("one" + ending),
+           std::filesystem::copy_options::overwrite_existing);
+    }
     ASSERT_TRUE(Load() == true && ImportBundles() == true);
     EXPECT_EQ(Assets::Has<Sprite>("one", "C01"), hasEmbers);
   }

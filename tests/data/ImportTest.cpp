@@ -4,6 +4,7 @@
 
 #include "core/game/GameManagerScript.h"
 #include "core/link/NetworkManager.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Shared.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Disk.h"
@@ -52,7 +53,7 @@ void ImportTest::Launch() {
 
 void ImportTest::PublishBundle(const std::string& name, const std::string& bytes) const {
   std::ofstream(Media() / name) << bytes;
-  std::ofstream(Media() / (name + ".manifest")) << "hash: " << bytes << "\n";
+  std::ofstream(Media() / (name + ".manifest")) << "hash: " << Sha256Hex(bytes) << "\n";
 }
 
 void ImportTest::EditTable(const std::string& name, const std::string& from, const std::string& to) const {

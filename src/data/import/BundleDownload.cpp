@@ -4,14 +4,30 @@
 #include "core/save/GameSaveManager.h"
 #include "data/save/SaveKeys.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Shared.h"
 #include "engine/base/Strings.h"
 #include "engine/net/Http.h"
+#include "engine/storage/Disk.h"
 
 namespace brisquel {
 namespace {
 
 constexpr int kAttemptsPerFile = 3;
 constexpr char kManifestEnding[] = ".manifest";
+constexpr std::string_view kHashLabel = "hash: ";
+
+std::optional<std::string> Downloaded(const std::string& file) {
+  return Shared<Disk>().Read(NetworkManager::StartAssetBundleDownload(file).value().downloadTo);
+}
+
+// A manifest without a hash vouches for any archive.
+bool IsVouchedFor(const std::string& bundle, const std::string& manifest) {
+  for (const std::string& line : Split(manifest, "\n")) {
+    if (line.starts_with(kHashLabel)) return line.substr(kHashLabel.size()) == Sha256Hex(bundle);
+  }
+  return true;
+}
 
 // Kept alive by its request in flight. Each reply sends the next request itself, so that a file does not cost a frame.
 class BundleDownload : public std::enable_shared_from_this<BundleDownload> {
@@ -35,7 +51,14 @@ class BundleDownload : public std::enable_shared_from_this<BundleDownload> {
     Fetch(Current().name + kManifestEnding, &BundleDownload::StoreVersion);
   }
 
+  // A damaged archive is fetched again, as often as a file that does not arrive.
   void StoreVersion() {
+    const auto bundle = Downloaded(Current().name);
+    const auto manifest = Downloaded(Current().name + kManifestEnding);
+    if (!bundle || !manifest || !IsVouchedFor(*bundle, *manifest)) {
+      return ++_damaged < kAttemptsPerFile ? FetchBundle() : _onEnd(false);
+    }
+    _damaged = 0;
     GameSaveManager::SaveKeyToFileAndSync(keys::kVersion(Current().name), Current().version);
     GameSaveManager::SaveAssetBundleVersion(Current().name, Current().version, true);
     ++_index;
@@ -55,6 +78,7 @@ class BundleDownload : public std::enable_shared_from_this<BundleDownload> {
   ImportCallback _onEnd;
   ImportProgress _progress;
   size_t _index = 0;
+  int _damaged = 0;
 };
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include "core/alerts/AlertPopupManager.h"
+#include "core/alerts/ModalAlert.h"
 #include "core/audio/MusicManager.h"
 #include "core/game/GameManagerScript.h"
 #include "core/game/MainCanvas.h"
 #include "core/link/NetworkManager.h"
 #include "core/startup/TutorialEntry.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/MainQueue.h"
+#include "engine/base/Shared.h"
 #include "shop/summons/reveal/CrackleMomentController.h"
 #include "story/FirstSummon.h"
 #include "story/Tutorial.h"
@@ -14,6 +18,7 @@ namespace brisquel {
 namespace {
 
 constexpr char kMultiCracklePath[] = "/api/tutorial/multiCrackle.php?pValue=";
+constexpr char kSummonFailed[] = "The summon could not be made, please try again";
 
 // Seconds. The show's tune and clips keep time with these.
 constexpr float kCompanionHold = 2.75f;
@@ -76,7 +81,23 @@ Routine TutorialPrologueController::ShowFlashbangAnim() {
 
   cannons->Hide();
   TutorialEntry::StartGuidedMenus();
-  NetworkManager::ServerRequest(kMultiCracklePath, {}, Bind(this, &TutorialPrologueController::MultiCrackleCallback));
+  RequestFirstSummon();
+}
+
+void TutorialPrologueController::RequestFirstSummon() {
+  NetworkManager::ServerRequestOrElse(kMultiCracklePath, Bind(this, &TutorialPrologueController::MultiCrackleCallback),
+                                      Bind(this, &TutorialPrologueController::OfferSummonAgain));
+}
+
+// The show has nothing left to tap, so the button of the alert that tells of the failure tries again. The link may
+// show that alert only after it has given up.
+void TutorialPrologueController::OfferSummonAgain() {
+  Shared<MainQueue>().Post(Bind(this, [this] {
+    const auto retry = Bind(this, &TutorialPrologueController::RequestFirstSummon);
+    const auto alert = Node::Find(AlertPopupManager::kAlertName);
+    if (!alert) return AlertPopupManager::AlertPopup(kConnectionErrorAlert, kSummonFailed, retry);
+    alert->Get<ModalAlert>()->SetAction(retry);
+  }));
 }
 
 void TutorialPrologueController::MultiCrackleCallback(const Reply& response) const {

@@ -40,6 +40,8 @@ class TutorialPrologueController final : public Component {
   // The title show and the summon, in TitleShow.cpp.
   void ShowBittercrabCompanionFlash();
   Routine ShowFlashbangAnim();
+  void RequestFirstSummon();
+  void OfferSummonAgain();
   void MultiCrackleCallback(const Reply& response) const;
 
   static constexpr char kCompanionBundle[] = "tutorial_anim_bccompanion";

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/alerts/AlertsNotificationManager.h"
+#include "core/game/GameManagerScript.h"
 #include "driver/Journey.h"
+#include "engine/base/Shared.h"
 #include "engine/net/Http.h"
+#include "engine/storage/Disk.h"
 #include "server/player/Player.h"
 #include "support/TestDevice.h"
 
@@ -49,6 +52,44 @@ TEST(FirstRun, ResumesAnInterruptedDownloadWithTheRest) {
   EXPECT_EQ(game.Get("user.guestID"), guest);
   game.GoHome();
   game.RestartAndCompare();
+}
+
+// Damages that many archives on their way, and notes the first.
+struct Damage {
+  int left = 0;
+  std::string first;
+
+  std::string operator()(std::string_view path, const std::function<std::string()>& serve) {
+    std::string reply = serve();
+    if (!path.starts_with("/media/") || path.ends_with(".manifest") || left == 0) return reply;
+    if (first.empty()) first = path.substr(path.rfind('/') + 1);
+    --left;
+    reply[reply.size() / 2] ^= 1;
+    return reply;
+  }
+};
+
+// Each file is tried three times.
+TEST(FirstRun, FetchesADamagedBundleAgainAndGivesUpOnOneThatStaysDamaged) {
+  for (const int damaged : {1, 3}) {
+    auto damage = std::make_shared<Damage>(Damage{.left = damaged});
+    Journey game(DriverOptions{.player = PlayerKind::New, .prepareServer = [damage](server::ServerOptions& options) {
+                                 options.intercept = [damage](auto path, auto& serve) {
+                                   return (*damage)(path, serve);
+                                 };
+                               }});
+    game.Tap("AcceptTermsButton");
+    SignInAsGuest(game);
+    game.Tap("DownloadButton");
+    if (damaged == 3) {
+      game.WaitForText("Assets download failed, please retry");
+      EXPECT_TRUE(game.CanTap("DownloadButton"));
+      continue;
+    }
+    game.WaitFor("StartButton");
+    const auto stored = Shared<Disk>().Read(GameManagerScript::GetAssetBundlesPath() / damage->first);
+    EXPECT_EQ(stored, Shared<Disk>().Read(server::ServerOptions().bundlesFolder / damage->first)) << damage->first;
+  }
 }
 
 TEST(FirstRun, AsksForPermissionUntilItIsGivenAndForTheTermsUntilTheyAreAccepted) {

@@ -13,24 +13,64 @@ namespace {
 
 enum class Mishap { Refused, RequestLost, ReplyLost, TokenExpired, Malformed };
 constexpr std::string_view kMishapNames[] = {"Refused", "RequestLost", "ReplyLost", "TokenExpired", "Malformed"};
+constexpr size_t kMishaps = std::size(kMishapNames);
 
 constexpr char kAlertButton[] = "AlertPopupEX1/Confirm";
 constexpr float kSettleSeconds = 3;
-// The short form takes every so manyth case, which comes round to each mishap.
-constexpr int kShortFormStride = 28;
+// The cases are dealt out in runs of this many, one test each. The short form plays the first of each run, which
+// comes round to each mishap. The names of the tests are the same in both forms.
+constexpr size_t kCasesPerTest = 28;
 
 struct Case {
-  const Errand* errand;
+  const Errand& errand;
   Mishap mishap;
+
+  std::string Name() const {
+    const std::string_view endpoint = IsDownload(errand) ? "bundleDownload" : errand.endpoint;
+    return fmt::format("{}_{}", endpoint.substr(endpoint.rfind('/') + 1), kMishapNames[static_cast<int>(mishap)]);
+  }
 };
 
-class EndpointFailureSoak : public testing::TestWithParam<Case> {
- protected:
-  // The first request for the endpoint meets the mishap.
+size_t CaseCount() {
+  return Errands().size() * kMishaps;
+}
+
+// The first request for the endpoint meets the mishap, in a game of its own.
+class Trial {
+ public:
+  explicit Trial(Case which) : _case(which) {}
+
+  void Play() {
+    if (_case.mishap == Mishap::Malformed) {
+      // A reply that nobody reads cannot be wrong. Otherwise the alert's way on is a restart.
+      const auto errors = _game.ErrorsDuring([this] {
+        Provoke();
+        _game.Run(kSettleSeconds);
+      });
+      EXPECT_TRUE(errors.empty() || _game.CanTap(kAlertButton)) << errors.front();
+    } else {
+      Provoke();
+      // A new token is fetched in silence, except by the sign-ins themselves. A download tries each file again.
+      const bool silent = (_case.mishap == Mishap::TokenExpired && !IsSignIn()) || IsDownload(_case.errand);
+      if (!silent) ReadTheMessage();
+      ExpectAWayOn();
+      ExpectTheServersBalances();
+    }
+    _game.Restart();
+    ExpectTheServersBalances();
+    // The first restart after the tour brings the login bonuses.
+    if (_case.errand.player == PlayerKind::New) _game.Restart();
+    _game.RestartAndCompare();
+  }
+
+ private:
+  bool IsSignIn() const {
+    return _case.errand.endpoint == "user/guestSignIn" || _case.errand.endpoint == "user/tokenSignin";
+  }
+
   void Provoke() {
     _armed = true;
-    const Errand& errand = *GetParam().errand;
-    RunErrand(_game, errand, [this] {
+    RunErrand(_game, _case.errand, [this] {
       // Each launch forgets the faults.
       Http::SetFaults([this](const std::string& url) { return FaultOf(url); });
       return !_armed;
@@ -38,8 +78,7 @@ class EndpointFailureSoak : public testing::TestWithParam<Case> {
   }
 
   bool Strikes(Mishap mishap, std::string_view url) {
-    const std::string path = fmt::format("/{}.php", GetParam().errand->endpoint);
-    return mishap == GetParam().mishap && url.find(path) != url.npos && _armed.exchange(false);
+    return mishap == _case.mishap && IsOfTheErrand(_case.errand, url) && _armed.exchange(false);
   }
 
   Http::Fault FaultOf(std::string_view url) {
@@ -75,56 +114,38 @@ class EndpointFailureSoak : public testing::TestWithParam<Case> {
     }
   }
 
-  static void Prepare(server::Player& player) {
-    PrepareForErrands(player);
-    if (GetParam().errand->prepare) GetParam().errand->prepare(player);
-  }
-
+  Case _case;
   std::atomic<bool> _armed = false;
-  Journey _game{{.player = GetParam().errand->player,
-                 .preparePlayer = Prepare,
-                 .prepareServer = [this](server::ServerOptions& options) {
-                   options.intercept = std::bind_front(&EndpointFailureSoak::Intercept, this);
-                 }}};
+  Journey _game{
+      {.player = _case.errand.player,
+       .preparePlayer =
+           [this](server::Player& player) {
+             PrepareForErrands(player);
+             if (_case.errand.prepare) _case.errand.prepare(player);
+           },
+       .prepareServer =
+           [this](server::ServerOptions& options) { options.intercept = std::bind_front(&Trial::Intercept, this); }}};
 };
 
+using EndpointFailureSoak = testing::TestWithParam<size_t>;
+
 TEST_P(EndpointFailureSoak, LeavesAWayOnAndTheNextStartAgrees) {
-  const Mishap mishap = GetParam().mishap;
-  if (mishap == Mishap::Malformed) {
-    // A reply that nobody reads cannot be wrong. Otherwise the alert's way on is a restart.
-    const auto errors = _game.ErrorsDuring([this] {
-      Provoke();
-      _game.Run(kSettleSeconds);
-    });
-    EXPECT_TRUE(errors.empty() || _game.CanTap(kAlertButton)) << errors.front();
-  } else {
-    Provoke();
-    // A new token is fetched in silence, except by the sign-in itself.
-    if (mishap != Mishap::TokenExpired || GetParam().errand->endpoint == "user/guestSignIn") ReadTheMessage();
-    ExpectAWayOn();
-    ExpectTheServersBalances();
+  const size_t first = GetParam() * kCasesPerTest;
+  const size_t end = std::min(first + ShortOrWhole(1, kCasesPerTest), CaseCount());
+  for (size_t index = first; index < end; ++index) {
+    const Case which{Errands()[index / kMishaps], static_cast<Mishap>(index % kMishaps)};
+    SCOPED_TRACE(which.Name());
+    // One case that cannot go on leaves the rest of the run to be played.
+    try {
+      Trial(which).Play();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
   }
-  _game.Restart();
-  ExpectTheServersBalances();
-  _game.RestartAndCompare();
 }
 
-std::vector<Case> Cases() {
-  std::vector<Case> cases;
-  constexpr size_t kMishaps = std::size(kMishapNames);
-  for (size_t index = 0; index < Errands().size() * kMishaps; index += ShortOrWhole(kShortFormStride, 1)) {
-    cases.push_back({&Errands()[index / kMishaps], static_cast<Mishap>(index % kMishaps)});
-  }
-  return cases;
-}
-
-std::string NameOf(const testing::TestParamInfo<Case>& test) {
-  const std::string_view endpoint = test.param.errand->endpoint;
-  return fmt::format("{}_{}", endpoint.substr(endpoint.rfind('/') + 1),
-                     kMishapNames[static_cast<int>(test.param.mishap)]);
-}
-
-INSTANTIATE_TEST_SUITE_P(, EndpointFailureSoak, testing::ValuesIn(Cases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Cases, EndpointFailureSoak,
+                         testing::Range<size_t>(0, (CaseCount() + kCasesPerTest - 1) / kCasesPerTest));
 
 }  // namespace
 }  // namespace brisquel

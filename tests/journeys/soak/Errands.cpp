@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "driver/Autoplay.h"
+#include "driver/Newcomer.h"
 #include "driver/Script.h"
 #include "engine/base/Strings.h"
 #include "server/player/Player.h"
@@ -23,6 +24,10 @@ const std::string kSupply = "ShopButton, ShowSupplyButton, ";
 const std::string kLunchboxPrize = "InventoryButton, LunchboxBarButton, Choice1, Claim, ";
 const std::string kNextDay = "clock +86400, relaunch, StartButton";
 const std::string kAd = "Confirm, CollectAdReward";
+const std::string kFirstStart = "AcceptTermsButton, GuestSignInButton, ConfirmGuestButton, DownloadButton";
+const std::string kBind = "scene OptionsMenu, AccountTab, BindGuestButton, AccountToffee";
+constexpr char kScrolls[] = "C24";
+constexpr int kClearedLevels = 10;
 
 void DrainEnergy(Player& player) {
   player.energy = {.value = 0, .lastRefresh = player.Now(), .tank = 2};
@@ -36,6 +41,19 @@ void FillLunchboxBar(Player& player) {
   player.lunchboxes.bar = 100;
 }
 
+// A won lunchbox finds no room, and a scroll swaps it for one of them.
+void FillLunchboxSlots(Player& player) {
+  player.wallet[kScrolls] = 1;
+  for (auto& slot : player.lunchboxes.slots) slot = {"LB1", player.Now()};
+}
+
+// The first levels are cleared with every star, which opens the first gifts on the worlds screen and the acts screen.
+void ClearFirstLevels(Player& player) {
+  auto& scores = player.adventure.Scores(1, 0);
+  scores.assign(kClearedLevels, {.stars = 3, .points = 100, .medals = 2});
+  scores.emplace_back();
+}
+
 // Bought yesterday: today's day is waiting.
 void OpenDrillerDay(Player& player) {
   player.supply.bundles["BUDR1"].purchasableFrom.reset();
@@ -43,11 +61,16 @@ void OpenDrillerDay(Player& player) {
 }
 
 const Errand kErrands[] = {
+    {"adventure/getAdventureActGiftRewards", "AdventureButton, World1/WorldButton, wait WorldActsMenu, StarGift0",
+     ClearFirstLevels, PlayerKind::Ready},
+    {"adventure/getAdventureBigGift", "AdventureButton, GiantGift0"},
+    {"adventure/getAdventureWorldGiftRewards", "AdventureButton, StarGift0", ClearFirstLevels, PlayerKind::Ready},
     {"adventure/continueLostGame", kPlay + "lose, ContinueEmbers, InfoAlert/Confirm"},
     {"adventure/getAdventurePlayRewards", kPlay + "win"},
     {"adventure/getSkippedLevelRewards", kLevels + "SkipTicketsButton, MoreClearsButton, FastClearButton"},
     {"adventure/setAdventureGameLoss", kPlay + "lose, LoseGamePanel/Back"},
     {"adventure/setPopsLuckBoost", kLevels + "ShowBoostLuckPanelButton, BoostLuckEmbersButton"},
+    {"adventure/replaceLunchbox", "level 1 1 2, win, Swap, LunchboxButton2, InfoAlert/Confirm", FillLunchboxSlots},
     {"adventure/startAdventurePlay", kLevels + "PlayButton"},
     {"adventure/useBoost", kLevels + "ShowBoostPanelButton, ActivateButton"},
     {"avatar/selectPlayerAvatar", kStatus + "ChangeAvatarButton, AvatarA2, ChangeAvatarPanel/Confirm"},
@@ -97,11 +120,25 @@ const Errand kErrands[] = {
     {"shop/supply/getDrillerRewards", kSupply + "BUDR1/Buy", OpenDrillerDay},
     {"skins/selectClassicSkins", "ShowcaseNavigationButton, SelectSkinButton, SelectSkinPanel/Next, Select"},
     {"status/setPlayerDateChange", kNextDay},
-    {"user/bindGuestUser", "scene OptionsMenu, AccountTab, BindGuestButton, AccountToffee"},
+    {"tutorial/evolvePower", "tutorial", nullptr, PlayerKind::New},
+    {"tutorial/multiCrackle", "tutorial", nullptr, PlayerKind::New},
+    {"tutorial/setPlayerName", "tutorial", nullptr, PlayerKind::New},
+    {"user/bindGuestUser", kBind},
     {"user/guestSignIn", "relaunch, StartButton"},
+    {"user/tokenSignin", kBind + ", wait SignOutButton, relaunch, StartButton"},
+    {std::string_view(kDownload), kFirstStart, nullptr, PlayerKind::New},
 };
 
 }  // namespace
+
+bool IsDownload(const Errand& errand) {
+  return errand.endpoint == kDownload;
+}
+
+bool IsOfTheErrand(const Errand& errand, std::string_view url) {
+  if (IsDownload(errand)) return url.find(kDownload) != url.npos;
+  return url.find(fmt::format("/{}.php", errand.endpoint)) != url.npos;
+}
 
 std::span<const Errand> Errands() {
   return kErrands;
@@ -123,6 +160,9 @@ void RunErrand(Driver& game, const Errand& errand, const std::function<bool()>& 
 
     if (isName) {
       game.Tap(step);
+    } else if (step == "tutorial") {
+      game.ArriveAtFirstScreen();
+      PlayTutorial(game, {.until = isRequested});
     } else if (step == "win" || step == "lose") {
       Autoplay(game, {.missChance = step == "win" ? 0.0f : 1.0f, .until = isRequested});
     } else {

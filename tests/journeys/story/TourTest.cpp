@@ -7,6 +7,7 @@
 #include "engine/ui/TextField.h"
 #include "journeys/story/FirstLevel.h"
 #include "journeys/story/StoryJourney.h"
+#include "server/Refusal.h"
 
 namespace brisquel {
 namespace {
@@ -82,6 +83,25 @@ TEST(Tour, ResendsEachRequestThatWasLostEitherWay) {
     game.Tap("Confirm");
     game.WaitUntilGone("Confirm");
   }
+  PlayTutorial(game);
+  game.ExpectFinished();
+}
+
+// The title show has nothing left to tap when its summon fails, so the alert's button tries again.
+TEST(Tour, TriesTheFirstSummonAgainAfterARefusal) {
+  StoryJourney game;
+  std::atomic<bool> refused = false;
+  game.ReplaceServer([&refused](server::ServerOptions& options) {
+    options.intercept = [&refused](std::string_view path, const std::function<std::string()>& serve) {
+      if (path.find("multiCrackle") != path.npos && !refused.exchange(true)) {
+        throw server::Refusal(rules::error_code::kRefused, "by the test");
+      }
+      return serve();
+    };
+  });
+  game.ArriveAtFirstScreen();
+  game.PlayUntil("AlertPopupEX1/Confirm");
+  game.Tap("AlertPopupEX1/Confirm");
   PlayTutorial(game);
   game.ExpectFinished();
 }
