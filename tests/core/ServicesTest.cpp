@@ -9,6 +9,7 @@
 #include "engine/assets/Archive.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Preferences.h"
@@ -158,6 +159,26 @@ TEST_F(ServicesTest, AQuestionClosesWithItsAnswerUnlessItStaysOpen) {
   Tap("Cancel");
   EXPECT_FALSE(second);
   EXPECT_EQ(answers, "YYN");
+}
+
+// Gold spends and green goes on: the YES says which it is.
+TEST_F(ServicesTest, AQuestionsYesIsGoldOnlyWhenItSpends) {
+  struct Case {
+    ConfirmAlert::Question question;
+    std::string look;
+  };
+  const std::vector<Case> cases{
+      {{}, "Button-go"},
+      {{.cost = ConfirmAlert::Cost{"FREE"}}, "Button-go"},
+      {{.cost = ConfirmAlert::Cost{"25", "C01"}}, "Button-spend"},
+      {{.spends = true}, "Button-spend"},
+  };
+  for (const auto& [question, look] : cases) {
+    const auto alert = ConfirmAlert::Ask(question);
+    EXPECT_THAT(alert->Child<Image>("Confirm")->GetSprite().Name(), testing::EndsWith(look));
+    alert->Close();
+    Step();
+  }
 }
 
 TEST_F(ServicesTest, SoundFollowsTheStoredVolumesAfterARestart) {
