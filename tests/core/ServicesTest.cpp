@@ -161,7 +161,7 @@ TEST_F(ServicesTest, AQuestionClosesWithItsAnswerUnlessItStaysOpen) {
   EXPECT_EQ(answers, "YYN");
 }
 
-// Gold spends and green goes on: the YES says which it is.
+// Gold spends and green goes on: the YES says which it is. A price in a currency is in the lunchbox journeys.
 TEST_F(ServicesTest, AQuestionsYesIsGoldOnlyWhenItSpends) {
   struct Case {
     ConfirmAlert::Question question;
@@ -170,7 +170,6 @@ TEST_F(ServicesTest, AQuestionsYesIsGoldOnlyWhenItSpends) {
   const std::vector<Case> cases{
       {{}, "Button-go"},
       {{.cost = ConfirmAlert::Cost{"FREE"}}, "Button-go"},
-      {{.cost = ConfirmAlert::Cost{"25", "C01"}}, "Button-spend"},
       {{.spends = true}, "Button-spend"},
   };
   for (const auto& [question, look] : cases) {

@@ -33,7 +33,7 @@ void AlertPopupManager::DestroyActiveTextPopup() {
 void AlertPopupManager::AlertPopup(std::string_view popupCode, std::string_view text, std::function<void()> callback) {
   const auto alert = AssetBundlesManager::Instantiate(kAlertsBundle, popupCode, MainCanvas());
   alert->SetName(kAlertName);
-  alert->Child<Text>("Band/Message")->SetText(text);
+  alert->Child<Text>("Message")->SetText(text);
   alert->Get<ModalAlert>()->SetAction(std::move(callback));
 }
 
