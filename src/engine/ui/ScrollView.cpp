@@ -13,6 +13,8 @@ constexpr float kWheelNotch = 200;
 constexpr float kShortestThumb = 3;
 // How far in from an edge, beyond which the list goes on, its rows fade out.
 constexpr float kEdgeFade = 90;
+// A short window keeps most of its rows whole.
+constexpr float kMostFadedShare = 1.0f / 6;
 
 }  // namespace
 
@@ -117,8 +119,9 @@ void ScrollView::Apply() {
 void ScrollView::FadeEdges(Node& window) const {
   const auto mask = window.TryGet<Mask>();
   if (!mask) return;
-  const float before = std::min(_fade, _motion.Distance());
-  const float after = std::clamp(_motion.Range() - _motion.Distance(), 0.0f, _fade);
+  const float reach = std::min(_fade, window.Size()[Axis()] * kMostFadedShare);
+  const float before = std::clamp(_motion.Distance(), 0.0f, reach);
+  const float after = std::clamp(_motion.Range() - _motion.Distance(), 0.0f, reach);
   mask->SetFade(_horizontal ? Margins{.left = before, .right = after} : Margins{.top = before, .bottom = after});
 }
 
