@@ -73,7 +73,7 @@ TEST_F(WindowTest, DrawsSpritesUprightMirroredFilledMaskedAndAdded) {
 // Rows fade out toward an edge that the list can still scroll to, and only there.
 TEST_F(WindowTest, AScrollListFadesTowardTheEdgesWithMoreBeyondThem) {
   const auto root = Build(R"(<Canvas/>
-    <node name="List" size="400 400"><ScrollView fade="100"/>
+    <node name="List" size="400 600"><ScrollView fade="100"/>
       <node size="400 0"><Layout kind="column" fit="height"/><node size="400 2000"><Image color="#f00"/></node></node>
     </node>)");
   const auto list = root->Child<ScrollView>("List");
@@ -84,16 +84,16 @@ TEST_F(WindowTest, AScrollListFadesTowardTheEdgesWithMoreBeyondThem) {
   const int faded = (255 + kNight.r) / 2;
 
   list->SetNormalisedPosition(1);
-  EXPECT_EQ(redAt(190), 255);
+  EXPECT_EQ(redAt(290), 255);
   EXPECT_EQ(redAt(0), 255);
-  EXPECT_NEAR(redAt(-150), faded, 16);
-  EXPECT_LT(redAt(-196), kNight.r + 24);
+  EXPECT_NEAR(redAt(-250), faded, 16);
+  EXPECT_LT(redAt(-296), kNight.r + 24);
 
   list->SetNormalisedPosition(0.5f);
-  EXPECT_NEAR(redAt(150), faded, 16);
-  EXPECT_NEAR(redAt(-150), faded, 16);
+  EXPECT_NEAR(redAt(250), faded, 16);
+  EXPECT_NEAR(redAt(-250), faded, 16);
   list->SetNormalisedPosition(0);
-  EXPECT_EQ(redAt(-190), 255);
+  EXPECT_EQ(redAt(-290), 255);
 }
 
 TEST_F(WindowTest, DecodesOnlyWhatShowsAndReportsADamagedPictureOnce) {
