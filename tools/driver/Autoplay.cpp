@@ -1,6 +1,7 @@
 #include "driver/Autoplay.h"
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include "engine/base/Time.h"
@@ -121,7 +122,12 @@ std::string DescribePops() {
 
 void StartLevel(Pilot& pilot, rules::LevelId level) {
   const Handle<Node> oldCanvas = pilot.Find("MainCanvas");
-  LevelStart::SyncEnergy([level] { LevelStart::Request(level); });
+  const auto synced = std::make_shared<bool>(false);
+  LevelStart::SyncEnergy([synced] { *synced = true; });
+  pilot.WaitUntil([&] { return *synced; }, "the energy");
+  // The map would offer a refill here; a start without energy is refused by the server.
+  if (!LevelStart::ServerHasEnergy()) pilot.Fail("no energy to start the level");
+  LevelStart::Request(level);
   pilot.WaitUntil([&] { return !oldCanvas && Scenes::Current() == LevelStart::kScene; }, "the level");
 }
 
