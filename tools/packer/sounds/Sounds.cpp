@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 // Raise this when the way that sounds are made changes, so that cached ones are made again. Another sound font
 // makes them again by itself.
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 constexpr double kMusicLoudness = -23;
 
 struct Format {
