@@ -7,6 +7,8 @@
 #include "core/assets/AssetBundlesManager.h"
 #include "core/game/ErrorLoggerManager.h"
 #include "core/game/GameManagerScript.h"
+#include "core/alerts/AlertPopupManager.h"
+#include "core/save/DamagedStores.h"
 #include "core/save/GameSaveManager.h"
 #include "core/startup/StartupKeys.h"
 #include "data/PlayerDataSave.h"
@@ -34,6 +36,9 @@ void StartupController::Start() {
   _permissionPanel = Scenes::Child("PermissionPanel");
   _permissionPanel->Child<Button>("CheckPermissionButton")->OnClick(this, &StartupController::CheckAndroidPermissions);
   BindSignInPanel();
+  if (const std::string notice = DamagedStores::TakeNotice(); !notice.empty()) {
+    AlertPopupManager::ShowActiveTextAlert(notice);
+  }
   StartRoutine(WaitForCompanyLogoAnim());
 }
 

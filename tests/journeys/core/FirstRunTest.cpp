@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "core/alerts/AlertsNotificationManager.h"
@@ -136,6 +138,45 @@ TEST(FirstRun, ANewPlayerInheritsNothingFromAnEarlierSave) {
   EXPECT_LT(game.GetInt("currency.C01"), riches);
   EXPECT_EQ(game.GetInt("powers.stars.PP1"), 0);
   EXPECT_FALSE(AlertsNotificationManager::CheckNotificationGroup(badge::kPowers));
+}
+
+size_t CountReports(const Journey& game) {
+  const auto reports = std::filesystem::directory_iterator(game.DataFolder() / "Logs");
+  return std::distance(begin(reports), end(reports));
+}
+
+TEST(FirstRun, AStoreLostOrDamagedComesBackFromItsBackupAndTheGameSaysSoOnce) {
+  constexpr char kRestored[] = "Damaged game data was restored from a copy";
+  constexpr char kReset[] = "Damaged game data had to be reset";
+  Journey game;
+  const std::string guest = game.Get("user.guestID");
+  const struct {
+    const char* file;
+    bool lost;
+    const char* notice;
+  } cases[] = {{"Save.data", true, kRestored},
+               {"Save.data", false, kRestored},
+               {"Preferences.data", false, kRestored},
+               // It is synced once, at the first start, and so has no backup.
+               {"dialogues_en.data", false, kReset}};
+  for (const auto& [file, lost, notice] : cases) {
+    const size_t reports = CountReports(game);
+    if (lost) {
+      std::filesystem::remove(game.DataFolder() / file);
+    } else {
+      std::ofstream(game.DataFolder() / file) << "{";
+    }
+    game.Relaunch();
+    game.WaitForText(notice);
+    EXPECT_EQ(CountReports(game), reports + 1) << file;
+    game.GoHome();
+    EXPECT_EQ(game.Get("user.guestID"), guest) << file;
+  }
+  game.Relaunch();
+  game.Step();
+  EXPECT_FALSE(game.ShowsText(kRestored));
+  game.GoHome();
+  game.RestartAndCompare();
 }
 
 }  // namespace
