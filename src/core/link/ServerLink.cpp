@@ -6,6 +6,7 @@
 #include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
 #include "core/game/MainCanvas.h"
+#include "core/link/NetworkManager.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
@@ -55,6 +56,10 @@ void Abandon(const ApiRequest& request) {
 }
 
 }  // namespace
+
+void NetworkManager::ShowGenericErrorAlert() {
+  AlertPopupManager::AlertPopup(kGenericErrorAlert, fmt::format("A generic error has occurred\n{}", kTryAgain));
+}
 
 void ServerLink::Begin(ApiRequest request) {
   GameManagerScript::LogOnFile("ENCODED API :  " + request.LoggedUrl());
@@ -118,7 +123,7 @@ void ServerLink::Refuse(const ApiRequest& request, const Reply& reply) {
   if (request.onFail) return request.onFail(reply);
   // A failed re-login is reported by the requests that waited for it.
   if (request.form == ApiRequest::Form::SignIn && IsReconnectionLogin()) return;
-  AlertPopupManager::AlertPopup(kGenericErrorAlert, fmt::format("A generic error has occurred\n{}", kTryAgain));
+  NetworkManager::ShowGenericErrorAlert();
 }
 
 void ServerLink::OfferRetry(ApiRequest request) {

@@ -45,11 +45,13 @@ void StartupController::Start() {
 void StartupController::BindSignInPanel() {
   using SignIn = PlayerAuthenticationManager;
   const auto panel = Scenes::Child("SignInPanel");
-  SignIn::SetSignInPanel(panel, panel->Child("GuestConfirmation"));
+  SignIn::SetSignInPanel(panel, panel->Child("GuestConfirmation"), panel->Child("UnknownGuest"));
   panel->Child<Button>("AccountSignInButton")->OnClick(this, &SignIn::ExplicitSignIn);
   panel->Child<Button>("GuestSignInButton")->OnClick(this, &SignIn::ShowGuestSignInAlert);
   panel->Child<Button>("ConfirmGuestButton")->OnClick(this, &SignIn::GuestSignIn);
   panel->Child<Button>("CancelGuestButton")->OnClick(this, &SignIn::CancelGuestSignIn);
+  panel->Child<Button>("NewGuestButton")->OnClick(this, &SignIn::StartAsNewGuest);
+  panel->Child<Button>("UseAccountButton")->OnClick(this, &SignIn::StartWithAccount);
 }
 
 Routine StartupController::WaitForCompanyLogoAnim() {

@@ -140,6 +140,44 @@ TEST(FirstRun, ANewPlayerInheritsNothingFromAnEarlierSave) {
   EXPECT_FALSE(AlertsNotificationManager::CheckNotificationGroup(badge::kPowers));
 }
 
+TEST(FirstRun, AGuestThatTheServerDoesNotKnowStartsAgainOrTakesAnAccount) {
+  constexpr char kUnknown[] = "G-unknown";
+  for (const bool asNewGuest : {true, false}) {
+    Journey game;
+    const std::string known = game.Get("user.guestID");
+
+    // Neither a lost connection nor a server's fault says that the guest is unknown.
+    game.Relaunch();
+    Http::SetFaults([](const std::string& url) {
+      return url.find("guestSignIn") == std::string::npos ? Http::Fault::None : Http::Fault::RequestLost;
+    });
+    game.WaitForText("Connection lost");
+    EXPECT_EQ(game.Get("user.guestID"), known);
+    game.ReplaceServer([](server::ServerOptions& options) {
+      options.intercept = [](std::string_view path, const std::function<std::string()>& serve) {
+        if (path.find("guestSignIn") != std::string_view::npos) throw std::runtime_error("the disk is full");
+        return serve();
+      };
+    });
+    game.Tap("AlertPopupEX1/Confirm");
+    game.WaitFor("GuestSignInButton");
+    EXPECT_EQ(game.Get("user.guestID"), known);
+
+    game.ReplaceServer({});
+    game.Set("user.guestID", kUnknown);
+    game.Relaunch();
+    game.Tap(asNewGuest ? "UnknownGuest/NewGuestButton" : "UnknownGuest/UseAccountButton");
+    if (!asNewGuest) game.Tap("AccountMint");
+    game.WaitFor("DownloadPanel");
+    EXPECT_EQ(game.Get("user.guestID").empty(), !asNewGuest);
+    EXPECT_NE(game.Get("user.guestID"), kUnknown);
+    // The next start signs in the new way without asking.
+    game.Relaunch();
+    game.WaitFor("StartButton");
+    EXPECT_FALSE(game.IsShown("UnknownGuest"));
+  }
+}
+
 size_t CountReports(const Journey& game) {
   const auto reports = std::filesystem::directory_iterator(game.DataFolder() / "Logs");
   return std::distance(begin(reports), end(reports));
