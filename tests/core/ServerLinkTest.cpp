@@ -79,7 +79,9 @@ TEST_F(ServerLinkTest, SendsEachFormAndLogsNoPayload) {
   EXPECT_THAT(lines, testing::AllOf(testing::SizeIs(6), testing::Each(testing::EndsWith("?pValue="))));
   // The request's id travels beside the URL, which ends with the payload. A replay after the re-login keeps it.
   ASSERT_EQ(urls.size(), _payloads.size());
-  for (size_t i = 0; i < urls.size(); ++i) EXPECT_THAT(urls[i], testing::EndsWith("?pValue=" + UrlEncode(_payloads[i])));
+  for (size_t i = 0; i < urls.size(); ++i) {
+    EXPECT_THAT(urls[i], testing::EndsWith("?pValue=" + UrlEncode(_payloads[i])));
+  }
   ASSERT_EQ(_requestIds.size(), 6);
   EXPECT_EQ(_requestIds[5], _requestIds[3]);
   EXPECT_THAT(std::set(_requestIds.begin(), _requestIds.end()),

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "core/account/PlayerAuthenticationManager.h"
+#include "core/alerts/AlertPopupManager.h"
 #include "core/alerts/AlertsNotificationManager.h"
 #include "core/assets/AssetBundlesManager.h"
 #include "core/game/ErrorLoggerManager.h"
 #include "core/game/GameManagerScript.h"
-#include "core/alerts/AlertPopupManager.h"
 #include "core/save/DamagedStores.h"
 #include "core/save/GameSaveManager.h"
 #include "core/startup/StartupKeys.h"

@@ -88,7 +88,9 @@ void KeyValueFile::Sync() {
 }
 
 void KeyValueFile::DeleteFile() {
-  for (const char* suffix : {kBackupSuffix, kDamagedSuffix, kBackupDamagedSuffix, ""}) _disk.Remove(WithSuffix(_file, suffix));
+  for (const char* suffix : {kBackupSuffix, kDamagedSuffix, kBackupDamagedSuffix, ""}) {
+    _disk.Remove(WithSuffix(_file, suffix));
+  }
   _deleted = true;
 }
 
