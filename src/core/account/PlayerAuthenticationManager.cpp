@@ -70,9 +70,8 @@ void PlayerAuthenticationManager::GuestSignIn() {
 // A stored guest that the server refuses to sign in belongs to no player: its data may have been reset. Sending it
 // again would be refused for ever, so the player chooses another way on. Any other failure keeps the id.
 void PlayerAuthenticationManager::OnGuestRefused(const std::string& guestId, const Reply& refusal) {
-  // A re-login's failure is told by the requests that waited for it.
-  if (!State()._firstSignIn) return;
-  if (guestId.empty() || refusal[1] != rules::error_code::kSignInFailed) return NetworkManager::ShowGenericErrorAlert();
+  const bool unknown = !guestId.empty() && refusal[1] == rules::error_code::kSignInFailed;
+  if (!unknown || !State()._firstSignIn) return NetworkManager::ShowGenericErrorAlert();
   // The sign-in panel around it comes up next, as for any failed sign-in.
   SetShown(State()._unknownGuest, true);
 }

@@ -69,6 +69,10 @@ void NetworkManager::UserGuestSignIn(std::string_view guestID, ReplyCallback onS
   SignIn(kGuestSignInPath, guestID, std::move(onSuccess), std::move(onFailed), std::move(onRefused));
 }
 
+void NetworkManager::ShowGenericErrorAlert() {
+  ServerLink::ShowGenericError();
+}
+
 void NetworkManager::SaveJwt(std::string jwt) {
   Shared<ServerLink>().SetJwt(std::move(jwt));
 }

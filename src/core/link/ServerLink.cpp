@@ -6,7 +6,6 @@
 #include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
 #include "core/game/MainCanvas.h"
-#include "core/link/NetworkManager.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
@@ -57,7 +56,7 @@ void Abandon(const ApiRequest& request) {
 
 }  // namespace
 
-void NetworkManager::ShowGenericErrorAlert() {
+void ServerLink::ShowGenericError() {
   AlertPopupManager::AlertPopup(kGenericErrorAlert, fmt::format("A generic error has occurred\n{}", kTryAgain));
 }
 
@@ -120,10 +119,10 @@ void ServerLink::HandleServerError(const ApiRequest& request, const HttpResponse
 }
 
 void ServerLink::Refuse(const ApiRequest& request, const Reply& reply) {
-  if (request.onFail) return request.onFail(reply);
   // A failed re-login is reported by the requests that waited for it.
   if (request.form == ApiRequest::Form::SignIn && IsReconnectionLogin()) return;
-  NetworkManager::ShowGenericErrorAlert();
+  if (request.onFail) return request.onFail(reply);
+  ShowGenericError();
 }
 
 void ServerLink::OfferRetry(ApiRequest request) {
