@@ -221,6 +221,13 @@ TEST_F(ServicesTest, AnErrorLeavesAReportAndAWarningNone) {
   EXPECT_THAT(FileText("Logs/15-01-27_8-00-00_P000001.txt"),
               testing::AllOf(testing::StartsWith("BRISQUEL Linux\n\nit broke\n\n\nDevice Model:  "),
                              HasSubstr("\nGame State:  HomeMenu\nActive Scene:  Blank\nEngine Version:  ")));
+
+  // Within the same second, each later report keeps its own file.
+  Log::Error("again");
+  Log::Error("and again");
+  EXPECT_THAT(FileText("Logs/15-01-27_8-00-00_P000001.txt"), HasSubstr("it broke"));
+  EXPECT_THAT(FileText("Logs/15-01-27_8-00-00_P000001-2.txt"), HasSubstr("\nagain\n"));
+  EXPECT_THAT(FileText("Logs/15-01-27_8-00-00_P000001-3.txt"), HasSubstr("and again"));
 }
 
 }  // namespace
