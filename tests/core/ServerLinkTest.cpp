@@ -54,7 +54,7 @@ class ServerLinkTest : public CoreTest {
   std::vector<std::string> _calls;
   server::Certificate _certificate{server::LoadSecrets(TestServerOptions({}).secretsFolder).certificatePem};
   server::Listener _backend{"127.0.0.1", 0, &_certificate,
-                            [this](auto, auto payload, auto) { return Answer(payload); }};
+                            [this](auto, auto payload, auto...) { return Answer(payload); }};
 };
 
 TEST_F(ServerLinkTest, SendsEachFormAndLogsNoPayload) {
