@@ -7,6 +7,7 @@
 #include "rules/wire/AESManager.h"
 #include "server/api/Routes.h"
 #include "server/auth/Secrets.h"
+#include "server/data/InTurn.h"
 #include "server/http/Response.h"
 
 namespace brisquel::server {
@@ -44,7 +45,7 @@ class Backend {
   Routes _routes;
   std::map<PlayerId, Change> _lastChanges;
   std::atomic<bool> _maintenance = false;
-  std::mutex _mutex;
+  InTurn _mutex;
 };
 
 }  // namespace brisquel::server
