@@ -1,13 +1,12 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/HttpsClient.h"
 #include "support/TemporaryFolder.h"
@@ -87,8 +86,8 @@ class IdleConnections : public testing::TestWithParam<Flood> {
     std::map<std::string, std::vector<std::unique_ptr<SilentConnection>>> opened;
     for (const std::string& address : flood.addresses) {
       for (int count = 0; count < flood.connectionsEach; ++count) {
-        auto& connection =
-            opened[address].emplace_back(std::make_unique<SilentConnection>(_context.get(), address, BackendPort(_server)));
+        auto& connection = opened[address].emplace_back(
+            std::make_unique<SilentConnection>(_context.get(), address, BackendPort(_server)));
         EXPECT_TRUE(connection->handshaken);
       }
     }
