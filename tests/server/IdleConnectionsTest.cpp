@@ -1,7 +1,9 @@
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
@@ -29,7 +31,13 @@ sockaddr_in Address(const std::string& text, int port = 0) {
   return address;
 }
 
-// A TLS connection from one of the loopback addresses that says nothing once its handshake is done.
+std::string PercentEncoded(std::string_view text) {
+  std::string encoded;
+  for (const unsigned char c : text) encoded += std::isalnum(c) ? std::string(1, c) : fmt::format("%{:02X}", c);
+  return encoded;
+}
+
+// A TLS connection from one of the loopback addresses that says nothing once its handshake is done, unless asked to.
 class SilentConnection {
  public:
   SilentConnection(SSL_CTX* context, const std::string& from, int port)
@@ -46,7 +54,28 @@ class SilentConnection {
     close(_socket);
   }
 
-  // What the server sent after the handshake is skipped.
+  // Sends a request and reads its whole reply; gives its status, or 0.
+  int Ask(const Server& server, const std::string& endpoint, const std::vector<std::string>& fields) {
+    const std::string payload = rules::AESManager(server.Settings().cipherKey).Encrypt(rules::JoinFields(fields));
+    const std::string request =
+        fmt::format("GET /api/{}.php?pValue={} HTTP/1.1\r\nHost: brisquel\r\n\r\n", endpoint, PercentEncoded(payload));
+    if (SSL_write(_ssl, request.data(), static_cast<int>(request.size())) <= 0) return 0;
+    std::string reply;
+    char bytes[4096];
+    size_t headersEnd = reply.npos;
+    size_t length = 0;
+    while (headersEnd == reply.npos || reply.size() < headersEnd + length) {
+      const int read = SSL_read(_ssl, bytes, sizeof bytes);
+      if (read <= 0) return 0;
+      reply.append(bytes, read);
+      headersEnd = reply.find("\r\n\r\n");
+      const size_t field = reply.find("Content-Length: ");
+      if (headersEnd != reply.npos && field != reply.npos) length = std::stoul(reply.substr(field + 16)) + 4;
+    }
+    return std::stoi(reply.substr(reply.find(' ') + 1));
+  }
+
+  // What the server sent after the handshake or the last reply is skipped.
   bool IsClosed() const {
     char bytes[4096];
     for (;;) {
@@ -134,6 +163,44 @@ TEST_P(IdleConnections, GiveWayToAPlayerAndCloseWithinSeconds) {
 INSTANTIATE_TEST_SUITE_P(Floods, IdleConnections,
                          testing::Values(Flood{{"127.0.0.1"}, 300},
                                          Flood{{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}, 80}));
+
+// Each new connection from the address of a player with a share of two makes the longest idle other go.
+TEST(IdleConnection, GivesWayAndOneInARequestNeverDoes) {
+  const TemporaryFolder folder;
+  ServerOptions options = TestServerOptions(folder.Path());
+  options.connectionsPerAddress = 2;
+  std::promise<void> inRequest, released;
+  options.intercept = [&, waiting = released.get_future().share()](std::string_view path, const auto& serve) {
+    if (path.ends_with("importByUser.php")) {
+      inRequest.set_value();
+      waiting.wait();
+    }
+    return serve();
+  };
+  Server server(options);
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+  const auto open = [&] { return std::make_unique<SilentConnection>(context.get(), "127.0.0.1", BackendPort(server)); };
+
+  const auto player = open();
+  const std::string guestId = server.MakeGuest();
+  ASSERT_EQ(player->Ask(server, "user/guestSignIn", {guestId, "N"}), 200);
+  auto played = std::async(std::launch::async, [&] {
+    return player->Ask(server, "importTables/importByUser", {"a token that is never read", "player_status"});
+  });
+  inRequest.get_future().wait();
+  const auto first = open(), second = open();
+  EXPECT_TRUE(WaitUntil(seconds(1), [&] { return first->IsClosed(); }));
+  released.set_value();
+  EXPECT_EQ(played.get(), 400);
+
+  // The player has waited less than the second since its reply, but more than the third.
+  const auto third = open();
+  EXPECT_TRUE(WaitUntil(seconds(1), [&] { return second->IsClosed(); }));
+  const auto fourth = open();
+  EXPECT_TRUE(WaitUntil(seconds(1), [&] { return player->IsClosed(); }));
+  EXPECT_FALSE(third->IsClosed());
+  EXPECT_FALSE(fourth->IsClosed());
+}
 
 }  // namespace
 }  // namespace brisquel::server

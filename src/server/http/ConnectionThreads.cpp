@@ -60,11 +60,15 @@ void ConnectionThreads::RequestBegins() {
   if (_current) _current->inRequest = true;
 }
 
-void ConnectionThreads::RequestEnds() {
+void ConnectionThreads::Answered() {
+  const std::lock_guard lock(_mutex);
+  if (_current) _current->idleSince = Clock::now();
+}
+
+void ConnectionThreads::ReplySent() {
   const std::lock_guard lock(_mutex);
   if (!_current) return;
   _current->inRequest = false;
-  _current->idleSince = Clock::now();
   _changed.notify_all();
 }
 

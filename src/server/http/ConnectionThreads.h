@@ -30,8 +30,10 @@ class ConnectionThreads {
 
   // These are called on a connection's own thread. Watch names the socket that may be closed under it.
   void Watch(int socket);
+  // A connection waits from its answer on, but may not go before its reply is sent.
   void RequestBegins();
-  void RequestEnds();
+  void Answered();
+  void ReplySent();
 
   // Ends every connection, those still to come too.
   void HangUp();

@@ -59,7 +59,7 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
   _http->new_task_queue = [this] { return new ConnectionQueue(_connections); };
   _http->set_tcp_nodelay(true);
   // The library logs each request once its reply is sent.
-  _http->set_logger([this](const httplib::Request&, const httplib::Response&) { _connections.RequestEnds(); });
+  _http->set_logger([this](const httplib::Request&, const httplib::Response&) { _connections.ReplySent(); });
   _http->set_pre_routing_handler(
       [this, answer = std::move(handler)](const httplib::Request& request, httplib::Response& reply) {
         _connections.RequestBegins();
@@ -70,6 +70,7 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
         reply.status = response.status;
         reply.body = std::move(response.body);
         reply.set_header("Content-Type", "application/octet-stream");
+        _connections.Answered();
         return httplib::Server::HandlerResponse::Handled;
       });
   Bind(host);
