@@ -62,13 +62,9 @@ void ConnectionThreads::RequestBegins() {
 
 void ConnectionThreads::Answered() {
   const std::lock_guard lock(_mutex);
-  if (_current) _current->idleSince = Clock::now();
-}
-
-void ConnectionThreads::ReplySent() {
-  const std::lock_guard lock(_mutex);
   if (!_current) return;
   _current->inRequest = false;
+  _current->idleSince = Clock::now();
   _changed.notify_all();
 }
 

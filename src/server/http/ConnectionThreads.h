@@ -30,10 +30,9 @@ class ConnectionThreads {
 
   // These are called on a connection's own thread. Watch names the socket that may be closed under it.
   void Watch(int socket);
-  // A connection waits from its answer on, but may not go before its reply is sent.
+  // A connection in a request never goes. From its answer on it waits for the next, as its reply is only a write away.
   void RequestBegins();
   void Answered();
-  void ReplySent();
 
   // Ends every connection, those still to come too.
   void HangUp();

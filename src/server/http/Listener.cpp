@@ -58,8 +58,6 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
       _http(certificate ? MakeHttps(*certificate, _connections, limits.idleSeconds) : MakeHttp()) {
   _http->new_task_queue = [this] { return new ConnectionQueue(_connections); };
   _http->set_tcp_nodelay(true);
-  // The library logs each request once its reply is sent.
-  _http->set_logger([this](const httplib::Request&, const httplib::Response&) { _connections.ReplySent(); });
   _http->set_pre_routing_handler(
       [this, answer = std::move(handler)](const httplib::Request& request, httplib::Response& reply) {
         _connections.RequestBegins();
