@@ -18,17 +18,22 @@ Response ErrorReply(int status, const char* code, const char* reason) {
 }  // namespace
 
 Backend::Backend(const ServerOptions& options, const Secrets& secrets, Routes routes)
-    : _services{options, Tables(options.tablesFolder), Store(options.dataFolder, options.durable),
-                Tokens(secrets.tokenSecret, options), Random(options.seed)},
+    : _services{options,
+                Tables(options.tablesFolder),
+                Store(options.dataFolder, options.durable),
+                Tokens(secrets.tokenSecret, options),
+                Random(options.seed),
+                SignUpLimit(options.newGuestsPerHour)},
       _cipher(secrets.cipherKey),
       _routes(std::move(routes)) {}
 
-Response Backend::Answer(std::string_view path, std::string_view payload, std::string_view requestId) {
+Response Backend::Answer(std::string_view path, std::string_view payload, std::string_view requestId,
+                         std::string_view client) {
   if (_maintenance) return ErrorReply(Response::kUnavailable, error_code::kMaintenance, "maintenance");
   const std::lock_guard lock(_mutex);
   try {
     std::string reply;
-    const auto serve = [&] { return Dispatch(path, payload, requestId); };
+    const auto serve = [&] { return Dispatch(path, payload, requestId, client); };
     const auto& intercept = _services.options.intercept;
     _services.store.InTransaction([&] { reply = intercept ? intercept(path, serve) : serve(); });
     return {Response::kOk, std::move(reply)};
@@ -42,7 +47,8 @@ Response Backend::Answer(std::string_view path, std::string_view payload, std::s
   }
 }
 
-std::string Backend::Dispatch(std::string_view path, std::string_view payload, std::string_view requestId) {
+std::string Backend::Dispatch(std::string_view path, std::string_view payload, std::string_view requestId,
+                              std::string_view client) {
   const Route& route = _routes.Find(path);
   std::vector<std::string> fields = Decode(payload, route.form.freeText);
   const int64_t now = _services.options.clock();
@@ -57,7 +63,7 @@ std::string Backend::Dispatch(std::string_view path, std::string_view payload, s
       fields.size() >= route.form.fields && fields.size() <= route.form.fields + route.form.optionalFields,
       "wrong number of fields");
 
-  Request request(_services, std::move(fields), now);
+  Request request(_services, std::move(fields), now, client);
   if (id) return CallAsPlayer(route, *id, std::move(request), requestId);
   route.signIn(request);
   return request.ReplyText();

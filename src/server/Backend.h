@@ -7,6 +7,7 @@
 #include "rules/wire/AESManager.h"
 #include "server/api/Routes.h"
 #include "server/auth/Secrets.h"
+#include "server/data/InTurn.h"
 #include "server/http/Response.h"
 
 namespace brisquel::server {
@@ -17,8 +18,9 @@ class Backend {
   Backend(const ServerOptions& options, const Secrets& secrets, Routes routes = AllRoutes());
 
   // The path is "/api/<area>/<operation>.php"; the payload is the value of pValue. A request that comes again
-  // under the id of the player's last change gets the same reply, and changes nothing.
-  Response Answer(std::string_view path, std::string_view payload, std::string_view requestId = {});
+  // under the id of the player's last change gets the same reply, and changes nothing. The client is its address.
+  Response Answer(std::string_view path, std::string_view payload, std::string_view requestId = {},
+                  std::string_view client = {});
 
   void SetMaintenance(bool on) { _maintenance = on; }
 
@@ -33,7 +35,8 @@ class Backend {
     std::string reply;
   };
 
-  std::string Dispatch(std::string_view path, std::string_view payload, std::string_view requestId);
+  std::string Dispatch(std::string_view path, std::string_view payload, std::string_view requestId,
+                       std::string_view client);
   std::vector<std::string> Decode(std::string_view payload, bool freeTextAllowed) const;
   std::string CallAsPlayer(const Route& route, PlayerId id, Request request, std::string_view requestId);
 
@@ -42,7 +45,7 @@ class Backend {
   Routes _routes;
   std::map<PlayerId, Change> _lastChanges;
   std::atomic<bool> _maintenance = false;
-  std::mutex _mutex;
+  InTurn _mutex;
 };
 
 }  // namespace brisquel::server

@@ -13,6 +13,7 @@ using namespace brisquel::server;
 
 constexpr int kDefaultPort = 8470;
 constexpr int kHighestPort = 65534;
+constexpr int kMostConnections = 4096;  // Each has a thread.
 
 void WriteClientSettings(const ClientSettings& settings, const std::filesystem::path& file) {
   const nlohmann::ordered_json json{{"backendUrl", settings.backendUrl},
@@ -65,6 +66,16 @@ int main(int argc, char** argv) {
   app.add_option("--token-lifetime", options.tokenLifetimeSeconds, "Seconds until a sign-in token expires")
       ->check(CLI::PositiveNumber);
   app.add_option("--app-version", options.appVersion, "Version of the newest game");
+  app.add_option("--connections", options.maxConnections, "Connections served at once")
+      ->check(CLI::Range(1, kMostConnections));
+  app.add_option("--connections-per-address", options.connectionsPerAddress,
+                 "Share of the connections that one address may hold")
+      ->check(CLI::Range(1, kMostConnections));
+  app.add_option("--idle-seconds", options.idleSeconds, "Seconds before a connection that sends nothing is closed")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--new-guests-per-hour", options.newGuestsPerHour,
+                 "New guests that one address may make in an hour; 0 sets no limit")
+      ->check(CLI::NonNegativeNumber);
   app.add_flag("--maintenance", maintenance, "Answer every request with the maintenance code");
   app.add_flag_callback(
       "--no-free-goods", [&] { options.grantsFreeGoods = false; }, "Refuse Embers packs, classic skins and bundles");

@@ -36,6 +36,14 @@ struct ServerOptions {
   int appVersion = 40;          // A game with a lower version sends its player to the store.
   bool grantsFreeGoods = true;  // Embers packs, classic skins and bundles, for which nothing is paid.
   bool durable = true;          // False skips fsync.
+
+  // The backend's connections. One that sends nothing for idleSeconds is closed; when all are taken, the one idle the
+  // longest gives way to a new one, and so does an address's own when it holds its share.
+  int maxConnections = 256;
+  int connectionsPerAddress = 64;
+  int idleSeconds = 5;
+  // New guests that one address may make: a burst of so many, then one in each 1/n of an hour. 0 sets no limit.
+  int newGuestsPerHour = 60;
 };
 
 }  // namespace brisquel::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/ServerOptions.h"
+#include "server/auth/SignUpLimit.h"
 #include "server/auth/Tokens.h"
 #include "server/data/Random.h"
 #include "server/data/Tables.h"
@@ -15,6 +16,7 @@ struct Services {
   Store store;
   const Tokens tokens;
   Random random;
+  SignUpLimit signUps;
 };
 
 }  // namespace brisquel::server

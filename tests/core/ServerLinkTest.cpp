@@ -57,7 +57,7 @@ class ServerLinkTest : public CoreTest {
   std::vector<std::string> _calls;
   server::Certificate _certificate{server::LoadSecrets(TestServerOptions({}).secretsFolder).certificatePem};
   server::Listener _backend{"127.0.0.1", 0, &_certificate,
-                            [this](auto, auto payload, auto requestId) { return Answer(payload, requestId); }};
+                            [this](auto, auto payload, auto requestId, auto...) { return Answer(payload, requestId); }};
 };
 
 TEST_F(ServerLinkTest, SendsEachFormAndLogsNoPayload) {

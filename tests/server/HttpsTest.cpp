@@ -2,11 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <httplib.h>
 
-#include "rules/wire/AESManager.h"
-#include "rules/wire/Wire.h"
-#include "server/Server.h"
+#include "server/HttpsClient.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlayer.h"
 #include "support/TestServerOptions.h"
@@ -22,17 +19,10 @@ class Https : public testing::Test {
     return options;
   }
 
-  httplib::Client Connect() {
-    httplib::Client client(_server.Settings().backendUrl);
-    client.enable_server_certificate_verification(false);
-    client.set_keep_alive(true);
-    client.set_url_encode(false);
-    return client;
-  }
+  httplib::Client Connect() { return ConnectTo(_server); }
 
   httplib::Result SignIn(httplib::Client& client, const std::string& guestId = "") {
-    const std::string payload = rules::AESManager(_server.Settings().cipherKey).Encrypt(guestId + "#@#N");
-    return client.Get("/api/user/guestSignIn.php", {{"pValue", payload}}, httplib::Headers());
+    return SendOver(client, _server, "user/guestSignIn", {guestId, "N"});
   }
 
   TemporaryFolder _folder;
@@ -100,7 +90,7 @@ TEST_F(Https, MediaServesBundlesAndNothingElse) {
 
 TEST_F(Https, APortInUseIsAnError) {
   ServerOptions options = Options();
-  options.port = std::stoi(rules::SplitFields(_server.Settings().backendUrl, ":").back());
+  options.port = BackendPort(_server);
   EXPECT_THROW(Server{options}, std::runtime_error);
 }
 

@@ -126,11 +126,35 @@ TEST_F(SignIn, AForgedOrExpiredTokenAsksForANewSignIn) {
                                 IdToken("1"),
                                 Sign("HS256", _secrets.tokenSecret, "999", _now + 60)};
   for (const std::string& bad : forged) EXPECT_EQ(StatusWith(bad).Code(), "003") << bad;
+  // Signed as the server signs, but not naming a player as it does.
+  for (const char* subject : {"x", "1x", " 1", "1 ", "+1", "-1", "0", "0x1", "1e3", "1.0", "\u0661",
+                              "99999999999999999999", "9223372036854775808"}) {
+    EXPECT_EQ(StatusWith(Sign("HS256", _secrets.tokenSecret, subject, _now + 60)).Code(), "003") << subject;
+  }
 
   _now += _options.tokenLifetimeSeconds - 1;
   EXPECT_EQ(StatusWith(token).Code(), "");
   ++_now;
   EXPECT_EQ(StatusWith(token).Code(), "003");
+}
+
+TEST_F(SignIn, OneAddressMakesNewGuestsNoFasterThanItsLimit) {
+  constexpr int kPerHour = 4;
+  _options.newGuestsPerHour = kPerHour;
+  Restart();
+  const auto signInFrom = [&](const char* client, const std::string& guestId = "") {
+    const Response response =
+        _backend->Answer("/api/user/guestSignIn.php", _cipher.Encrypt(guestId + "#@#N"), "", client);
+    return response.status == Response::kOk ? "" : rules::SplitFields(response.body).at(1);
+  };
+  for (int guest = 0; guest < kPerHour; ++guest) EXPECT_EQ(signInFrom("10.0.0.1"), "");
+  EXPECT_EQ(signInFrom("10.0.0.1"), "005");
+  EXPECT_EQ(signInFrom("10.0.0.1", _guestId), "");
+  EXPECT_EQ(signInFrom("10.0.0.2"), "");
+
+  _now += 3600 / kPerHour;
+  EXPECT_EQ(signInFrom("10.0.0.1"), "");
+  EXPECT_EQ(signInFrom("10.0.0.1"), "005");
 }
 
 }  // namespace

@@ -16,8 +16,13 @@ inline constexpr char kOk[] = "OK";
 // The fields that follow the token, and the reply. A field that is not what the handler asks for refuses the request.
 class Request {
  public:
-  Request(Services& shared, std::vector<std::string> fields, int64_t moment)
-      : services(shared), tables(shared.tables), random(shared.random), now(moment), _fields(std::move(fields)) {}
+  Request(Services& shared, std::vector<std::string> fields, int64_t moment, std::string_view address = {})
+      : services(shared),
+        tables(shared.tables),
+        random(shared.random),
+        now(moment),
+        client(address),
+        _fields(std::move(fields)) {}
 
   const std::string& Text(size_t field) const { return _fields.at(field); }
   int Int(size_t field, int min, int max) const { return static_cast<int>(ParseWholeNumber(Text(field), min, max)); }
@@ -36,6 +41,7 @@ class Request {
   const Tables& tables;
   Random& random;
   const int64_t now;
+  const std::string client;  // The address that the request came from.
 
  private:
   static std::string Part(std::string_view text) { return std::string(text); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 // The JWT library still calls functions that OpenSSL 3 has deprecated.
 #define OPENSSL_SUPPRESS_DEPRECATED
@@ -16,6 +17,7 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t kEs256SignatureLength = 86;
+constexpr PlayerId kFirstPlayerId = 1;  // The store numbers its players from 1.
 
 // The library's one-step decoder asserts on hostile headers and reads the system's clock. So the signature is checked
 // first, with the algorithm that we expect, and only then is anything parsed.
@@ -51,6 +53,17 @@ std::optional<json> LiveClaims(const Parts& parts, int64_t now) {
   return claims;
 }
 
+// The subject that Issue wrote: a player's number in plain digits.
+std::optional<PlayerId> PlayerNumber(const std::string& subject) {
+  const auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+  PlayerId number = 0;
+  const char* end = subject.data() + subject.size();
+  const auto parsed = std::from_chars(subject.data(), end, number);
+  if (!std::ranges::all_of(subject, isDigit) || parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
+  if (number < kFirstPlayerId) return std::nullopt;
+  return number;
+}
+
 }  // namespace
 
 Tokens::Tokens(std::string secret, const ServerOptions& options)
@@ -70,7 +83,7 @@ std::optional<PlayerId> Tokens::PlayerOf(const std::string& token, int64_t now) 
   if (!parts || !HasHmacOf(*parts, _secret)) return std::nullopt;
   const auto claims = LiveClaims(*parts, now);
   if (!claims) return std::nullopt;
-  return std::stoll(claims->at("sub").get<std::string>());
+  return PlayerNumber(claims->at("sub").get<std::string>());
 }
 
 std::optional<std::string> Tokens::AccountOf(const std::string& idToken, int64_t now) const {

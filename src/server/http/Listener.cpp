@@ -10,7 +10,6 @@ namespace brisquel::server {
 namespace {
 
 constexpr char kPayloadParameter[] = "pValue";
-constexpr time_t kKeepAliveSeconds = 900;
 constexpr time_t kPlainIdleSeconds = 2;
 
 class ConnectionQueue : public httplib::TaskQueue {
@@ -29,7 +28,8 @@ void WatchHandshake(const SSL* ssl, int event, int) {
   static_cast<ConnectionThreads*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl)))->Watch(SSL_get_fd(ssl));
 }
 
-std::unique_ptr<httplib::Server> MakeHttps(const Certificate& certificate, ConnectionThreads& connections) {
+std::unique_ptr<httplib::Server> MakeHttps(const Certificate& certificate, ConnectionThreads& connections,
+                                           time_t idleSeconds) {
   auto https = std::make_unique<httplib::SSLServer>([&](SSL_CTX& context) {
     SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION);
     SSL_CTX_set_app_data(&context, &connections);
@@ -37,7 +37,7 @@ std::unique_ptr<httplib::Server> MakeHttps(const Certificate& certificate, Conne
     return certificate.InstallIn(context);
   });
   https->set_keep_alive_max_count(std::numeric_limits<int>::max());
-  https->set_keep_alive_timeout(kKeepAliveSeconds);
+  https->set_keep_alive_timeout(idleSeconds);
   return https;
 }
 
@@ -51,18 +51,24 @@ std::unique_ptr<httplib::Server> MakeHttp() {
 
 }  // namespace
 
-Listener::Listener(const std::string& host, int port, const Certificate* certificate, Handler handler)
-    : _port(port), _http(certificate ? MakeHttps(*certificate, _connections) : MakeHttp()) {
+Listener::Listener(const std::string& host, int port, const Certificate* certificate, Handler handler,
+                   ConnectionLimits limits)
+    : _port(port),
+      _connections(limits),
+      _http(certificate ? MakeHttps(*certificate, _connections, limits.idleSeconds) : MakeHttp()) {
   _http->new_task_queue = [this] { return new ConnectionQueue(_connections); };
   _http->set_tcp_nodelay(true);
   _http->set_pre_routing_handler(
-      [answer = std::move(handler)](const httplib::Request& request, httplib::Response& reply) {
-        Response response = request.method == "GET" ? answer(request.path, request.get_param_value(kPayloadParameter),
-                                                             request.get_header_value(rules::kRequestIdHeader))
-                                                    : Response{Response::kBadRequest};
+      [this, answer = std::move(handler)](const httplib::Request& request, httplib::Response& reply) {
+        _connections.RequestBegins();
+        Response response = request.method == "GET"
+                                ? answer(request.path, request.get_param_value(kPayloadParameter),
+                                         request.get_header_value(rules::kRequestIdHeader), request.remote_addr)
+                                : Response{Response::kBadRequest};
         reply.status = response.status;
         reply.body = std::move(response.body);
         reply.set_header("Content-Type", "application/octet-stream");
+        _connections.Answered();
         return httplib::Server::HandlerResponse::Handled;
       });
   Bind(host);

@@ -20,9 +20,12 @@ class Certificate;
 // Answers GET requests on one port for as long as it lives: over HTTPS with a certificate, else over HTTP.
 class Listener {
  public:
-  using Handler = std::function<Response(std::string_view path, std::string_view payload, std::string_view requestId)>;
+  // The client is the address that the request came from.
+  using Handler = std::function<Response(std::string_view path, std::string_view payload, std::string_view requestId,
+                                         std::string_view client)>;
 
-  Listener(const std::string& host, int port, const Certificate* certificate, Handler handler);
+  Listener(const std::string& host, int port, const Certificate* certificate, Handler handler,
+           ConnectionLimits limits = {});
   ~Listener();
 
   int Port() const { return _port; }

@@ -20,6 +20,7 @@ void GuestSignIn(Request& request) {
   request.OneOf(1, {"Y", "N"});
   Services& services = request.services;
   if (request.Text(0).empty()) {
+    if (!services.signUps.Allow(request.client, request.now)) RefuseSignIn("too many new guests");
     const PlayerId player = CreatePlayer(services, request.now);
     const std::string guestId = NewGuestId();
     services.store.SetGuest(player, guestId);
