@@ -15,6 +15,7 @@ class PopcornShooterClassicLevel final : public PopcornShooterBase {
     if (IsAtHalf()) _shootingTimeout *= kHalfwayFactor;
   }
   float DrawJitter() const override { return Random::Float(kLeastJitter, kMostJitter); }
+  void ShootTriggerPops(std::string_view popCode) override { LaunchEventPop(popCode); }
 };
 
 }  // namespace brisquel
