@@ -58,6 +58,15 @@ class Props {
     return Assets::Get<T>(bundle, asset);
   }
 
+  struct Reference {
+    std::string bundle;
+    std::string asset;
+  };
+  // What the attributes of this element and those below it may name: "Name" of this element's bundle, or
+  // "bundle/Name" of a bundle that exists, in the order of mention. Whether an asset of that name exists is left to
+  // the caller. They do not count as read.
+  std::vector<Reference> References() const;
+
   [[noreturn]] void Fail(std::string_view problem) const;
 
   // From now on reads are recorded, for RequireAllRead to throw at the first attribute in or below this element that

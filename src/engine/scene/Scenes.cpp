@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/Shared.h"
 #include "engine/base/Time.h"
@@ -17,23 +19,68 @@ struct SceneAsset {
   Props entry;
 };
 
+// A bundle that a scene names, with the names it uses of it.
+struct NamedBundle {
+  std::string bundle;
+  std::vector<std::string> assets;
+};
+
+struct PendingScene {
+  SceneAsset scene;
+  // In the order of first mention.
+  std::vector<NamedBundle> bundles;
+  size_t read = 0;
+  int64_t requestFrame = 0;
+};
+
 struct SceneState {
   std::string current;
-  std::optional<SceneAsset> next;
-  int64_t requestFrame = 0;
+  std::optional<PendingScene> next;
   Event<std::string> loaded;
+  Scenes::Preparer prepare;
 };
+
+std::vector<NamedBundle> BundlesOf(const Props& scene) {
+  std::vector<NamedBundle> bundles;
+  for (Props::Reference& reference : scene.References()) {
+    auto named = std::ranges::find(bundles, reference.bundle, &NamedBundle::bundle);
+    if (named == bundles.end()) named = bundles.insert(bundles.end(), {std::move(reference.bundle), {}});
+    named->assets.push_back(std::move(reference.asset));
+  }
+  return bundles;
+}
+
+// True when all are read. Reading a bundle that was not open ends the frame's share.
+bool ReadBundles(PendingScene& pending, const Scenes::Preparer& prepare) {
+  while (pending.read < pending.bundles.size()) {
+    const NamedBundle& named = pending.bundles[pending.read++];
+    const bool opens = !Assets::IsLoaded(named.bundle);
+    Assets::Load(named.bundle);
+    if (prepare) {
+      for (const std::string& asset : named.assets) prepare(named.bundle, asset);
+    }
+    if (opens) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
 void Scenes::Load(std::string_view name) {
   auto& state = Shared<SceneState>();
-  state.next = Assets::Get<SceneAsset>(kSceneBundle, name);
-  state.requestFrame = Time::Frame();
+  SceneAsset scene = Assets::Get<SceneAsset>(kSceneBundle, name);
+  std::vector<NamedBundle> bundles = BundlesOf(scene.entry);
+  state.next = PendingScene{.scene = std::move(scene), .bundles = std::move(bundles), .requestFrame = Time::Frame()};
 }
 
 bool Scenes::IsLoading() {
   return Shared<SceneState>().next.has_value();
+}
+float Scenes::Progress() {
+  const std::optional<PendingScene>& next = Shared<SceneState>().next;
+  if (!next) return 1;
+  if (next->bundles.empty()) return kReadProgress;
+  return kReadProgress * static_cast<float>(next->read) / static_cast<float>(next->bundles.size());
 }
 const std::string& Scenes::Current() {
   return Shared<SceneState>().current;
@@ -41,16 +88,20 @@ const std::string& Scenes::Current() {
 Event<std::string>& Scenes::Loaded() {
   return Shared<SceneState>().loaded;
 }
+void Scenes::SetPreparer(Preparer prepare) {
+  Shared<SceneState>().prepare = std::move(prepare);
+}
 Node& Scenes::Root() {
   return Shared<Stage>().Root();
 }
 
 void Scenes::SwitchIfDue() {
   auto& state = Shared<SceneState>();
-  if (!state.next || state.requestFrame == Time::Frame()) return;
+  if (!state.next || state.next->requestFrame == Time::Frame()) return;
+  if (!ReadBundles(*state.next, state.prepare)) return;
 
   // Built first, so that a scene that cannot be built leaves the old one standing.
-  const auto scene = NodeBuilder::Build(std::exchange(state.next, {})->entry, NodeBuilder::kScreenBox);
+  const auto scene = NodeBuilder::Build(std::exchange(state.next, {})->scene.entry, NodeBuilder::kScreenBox);
   Shared<Stage>().ClearScene();
   state.current = scene->Name();
   NodeBuilder::PutOnStage(*scene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,15 +9,26 @@
 
 namespace brisquel {
 
+// A scene loads over several frames: from the frame after the request, one bundle that it names is read each frame
+// (those already open cost no frame), and then its tree is built and replaces the present one, all in one frame, so
+// that every component of it wakes before any starts.
 class Scenes {
  public:
-  // The scene replaces the present one at the end of the next frame, whatever becomes of the caller. A later request
-  // overrides an earlier one. Throws on an unknown name.
+  // Reports each asset that a scene names, as its bundle is read: the window decodes pictures then.
+  using Preparer = std::function<void(std::string_view bundle, std::string_view asset)>;
+  // What the progress reaches once the bundles are read; the built scene makes it 1.
+  static constexpr float kReadProgress = 0.9f;
+
+  // The scene replaces the present one once it has loaded, whatever becomes of the caller. A later request overrides
+  // an earlier one. Throws on an unknown name.
   static void Load(std::string_view name);
   static bool IsLoading();
+  // Of the latest request, from 0; 1 when nothing is loading.
+  static float Progress();
   static const std::string& Current();
   // Fired with the scene's name, after its components have woken and before any has started.
   static Event<std::string>& Loaded();
+  static void SetPreparer(Preparer prepare);
 
   // Any node of the scene, hidden or not; the way for a scene's controller to reach its screen. Throws when missing.
   template <class T = Node>
@@ -24,6 +36,7 @@ class Scenes {
     return Root().Child<T>(path);
   }
 
+  // Each frame: reads the next bundle, or switches when all are read.
   static void SwitchIfDue();
 
  private:

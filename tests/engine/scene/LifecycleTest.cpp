@@ -9,6 +9,7 @@ namespace brisquel {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatEq;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -37,18 +38,25 @@ class Lifecycle : public EngineTest {
   static Diary Hooks() { return std::exchange(Shared<Diary>(), {}); }
 };
 
-TEST_F(Lifecycle, ASceneWakesInFileOrderBeforeAnyStartsAndSparesKeptNodes) {
+TEST_F(Lifecycle, ASceneLoadsItsBundlesAFrameEachThenWakesInFileOrderBeforeAnyStartsAndSparesKeptNodes) {
+  for (const char* bundle : {"art", "more"}) WriteBundle(bundle, "<sprite name='Pic' size='10 10'/>");
   WriteBundle("scenes", R"(<scene name="Menu">
-      <node name="A"><node name="B"><Witness/></node><Witness/></node>
+      <node name="A"><node name="B"><Witness/></node><Witness/><Image sprite="art/Pic"/></node>
       <node name="Hidden" hidden="true"><Witness/></node>
-      <node name="C"><Witness/></node></scene>)");
+      <node name="C"><Witness/><Image sprite="more/Pic"/><Image sprite="art/Pic"/></node></scene>)");
   const auto old = Node::Create("Old");
   const auto kept = Node::Create("Kept", old);
   kept->KeepAcrossScenes();
   Scenes::Loaded().Add(kept.Get(), [](const std::string& name) { Shared<Diary>().push_back(name); });
 
+  // Its own bundle is open already, and each of the others is read in a frame of its own.
   Scenes::Load("Menu");
-  Step();
+  std::vector<float> progress{Scenes::Progress()};
+  while (Scenes::IsLoading()) {
+    Step();
+    progress.push_back(Scenes::Progress());
+  }
+  EXPECT_THAT(progress, ElementsAre(FloatEq(0), FloatEq(0.3f), FloatEq(0.9f), FloatEq(1)));
 
   EXPECT_THAT(Hooks(), ElementsAre("A awake", "A enable", "B awake", "B enable", "C awake", "C enable", "Menu",
                                    "A start", "B start", "C start"));
