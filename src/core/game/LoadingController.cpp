@@ -5,11 +5,9 @@
 
 namespace brisquel {
 
-Routine LoadingController::LoadRoutine(std::string scene) {
+void LoadingController::Load(const std::string& scene) {
   AssetBundlesManager::UnloadAssetBundles();
-  // The loading screen is on the display before the long frame that builds the scene.
-  co_await NextFrame();
-  co_await NextFrame();
+  // The loading screen is drawn with this frame, and stays while the scene loads.
   Scenes::Load(scene);
 }
 

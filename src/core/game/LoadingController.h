@@ -9,10 +9,7 @@ namespace brisquel {
 // Changes scene from behind the loading screen, which goes with the old scene.
 class LoadingController final : public Component {
  public:
-  void Load(std::string scene) { StartRoutine(LoadRoutine(std::move(scene))); }
-
- private:
-  Routine LoadRoutine(std::string scene);
+  void Load(const std::string& scene);
 };
 
 }  // namespace brisquel

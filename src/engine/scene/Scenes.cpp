@@ -30,6 +30,7 @@ struct PendingScene {
   // In the order of first mention.
   std::vector<NamedBundle> bundles;
   size_t read = 0;
+  size_t readFrames = 0;
   int64_t requestFrame = 0;
 };
 
@@ -50,18 +51,18 @@ std::vector<NamedBundle> BundlesOf(const Props& scene) {
   return bundles;
 }
 
-// True when all are read. Reading a bundle that was not open ends the frame's share.
+// Reads this frame's share of the bundles. True when all were read before.
 bool ReadBundles(PendingScene& pending, const Scenes::Preparer& prepare) {
-  while (pending.read < pending.bundles.size()) {
+  const size_t left = pending.bundles.size() - pending.read;
+  if (left == 0) return true;
+  const size_t framesLeft = Scenes::kReadFrames - pending.readFrames++;
+  for (size_t share = (left + framesLeft - 1) / framesLeft; share > 0; --share) {
     const NamedBundle& named = pending.bundles[pending.read++];
-    const bool opens = !Assets::IsLoaded(named.bundle);
     Assets::Load(named.bundle);
-    if (prepare) {
-      for (const std::string& asset : named.assets) prepare(named.bundle, asset);
-    }
-    if (opens) return false;
+    if (!prepare) continue;
+    for (const std::string& asset : named.assets) prepare(named.bundle, asset);
   }
-  return true;
+  return false;
 }
 
 }  // namespace

@@ -9,15 +9,17 @@
 
 namespace brisquel {
 
-// A scene loads over several frames: from the frame after the request, one bundle that it names is read each frame
-// (those already open cost no frame), and then its tree is built and replaces the present one, all in one frame, so
-// that every component of it wakes before any starts.
+// A scene loads over several frames: from the frame after the request, the bundles that it names are read in a few
+// frames, a share in each, and then its tree is built and replaces the present one, all in one frame, so that every
+// component of it wakes before any starts.
 class Scenes {
  public:
   // Reports each asset that a scene names, as its bundle is read: the window decodes pictures then.
   using Preparer = std::function<void(std::string_view bundle, std::string_view asset)>;
   // What the progress reaches once the bundles are read; the built scene makes it 1.
   static constexpr float kReadProgress = 0.9f;
+  // At most, so that a scene of many bundles takes no longer.
+  static constexpr size_t kReadFrames = 3;
 
   // The scene replaces the present one once it has loaded, whatever becomes of the caller. A later request overrides
   // an earlier one. Throws on an unknown name.
@@ -36,7 +38,7 @@ class Scenes {
     return Root().Child<T>(path);
   }
 
-  // Each frame: reads the next bundle, or switches when all are read.
+  // Each frame: reads the next share of bundles, or switches when all are read.
   static void SwitchIfDue();
 
  private:

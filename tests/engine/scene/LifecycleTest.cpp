@@ -49,14 +49,14 @@ TEST_F(Lifecycle, ASceneLoadsItsBundlesAFrameEachThenWakesInFileOrderBeforeAnySt
   kept->KeepAcrossScenes();
   Scenes::Loaded().Add(kept.Get(), [](const std::string& name) { Shared<Diary>().push_back(name); });
 
-  // Its own bundle is open already, and each of the others is read in a frame of its own.
+  // Its three bundles are read over the next frames, and its tree is built in the one after.
   Scenes::Load("Menu");
   std::vector<float> progress{Scenes::Progress()};
   while (Scenes::IsLoading()) {
     Step();
     progress.push_back(Scenes::Progress());
   }
-  EXPECT_THAT(progress, ElementsAre(FloatEq(0), FloatEq(0.3f), FloatEq(0.9f), FloatEq(1)));
+  EXPECT_THAT(progress, ElementsAre(FloatEq(0), FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), FloatEq(1)));
 
   EXPECT_THAT(Hooks(), ElementsAre("A awake", "A enable", "B awake", "B enable", "C awake", "C enable", "Menu",
                                    "A start", "B start", "C start"));
