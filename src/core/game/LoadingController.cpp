@@ -5,9 +5,10 @@
 
 namespace brisquel {
 
-void LoadingController::Load(const std::string& scene) {
+Routine LoadingController::LoadRoutine(std::string scene) {
   AssetBundlesManager::UnloadAssetBundles();
-  // The loading screen is drawn with this frame, and stays while the scene loads.
+  // The loading screen is on the display before the scene begins to load, and stays until it stands.
+  co_await NextFrame();
   Scenes::Load(scene);
 }
 

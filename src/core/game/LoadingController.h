@@ -9,7 +9,10 @@ namespace brisquel {
 // Changes scene from behind the loading screen, which goes with the old scene.
 class LoadingController final : public Component {
  public:
-  void Load(const std::string& scene);
+  void Load(std::string scene) { StartRoutine(LoadRoutine(std::move(scene))); }
+
+ private:
+  Routine LoadRoutine(std::string scene);
 };
 
 }  // namespace brisquel

@@ -55,7 +55,9 @@ std::vector<NamedBundle> BundlesOf(const Props& scene) {
 bool ReadBundles(PendingScene& pending, const Scenes::Preparer& prepare) {
   const size_t left = pending.bundles.size() - pending.read;
   if (left == 0) return true;
-  const size_t framesLeft = Scenes::kReadFrames - pending.readFrames++;
+  // A bundle that failed to open leaves the rest of its share to the frames after the last.
+  const size_t framesLeft = pending.readFrames < Scenes::kReadFrames ? Scenes::kReadFrames - pending.readFrames : 1;
+  ++pending.readFrames;
   for (size_t share = (left + framesLeft - 1) / framesLeft; share > 0; --share) {
     const NamedBundle& named = pending.bundles[pending.read++];
     Assets::Load(named.bundle);

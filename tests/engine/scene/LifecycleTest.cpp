@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/EngineTest.h"
 #include "engine/base/Error.h"
 #include "engine/base/Shared.h"
@@ -64,6 +66,20 @@ TEST_F(Lifecycle, ASceneLoadsItsBundlesAFrameEachThenWakesInFileOrderBeforeAnySt
   EXPECT_TRUE(kept);
   EXPECT_FALSE(Node::Find("Hidden"));
   EXPECT_TRUE(Scenes::Child("Hidden"));
+}
+
+TEST_F(Lifecycle, ASceneThatNamesADamagedBundleLeavesTheOldOneStanding) {
+  WriteBundle("art", "<sprite name='Pic' size='10 10'/>");
+  std::ofstream(_folder.Path() / "broken") << "no bundle";
+  WriteBundle("scenes", R"(<scene name="Menu">
+      <node name="A"><Image sprite="broken/Pic"/><Image sprite="art/Pic"/></node></scene>)");
+  const auto old = Node::Create("Old");
+
+  Scenes::Load("Menu");
+  Step(Scenes::kReadFrames + 2);
+  EXPECT_FALSE(Scenes::IsLoading());
+  EXPECT_TRUE(old);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("broken")));
 }
 
 TEST_F(Lifecycle, HooksFollowAncestorsAndAComponentWakesOnce) {
