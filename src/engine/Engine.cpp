@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Screen.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -24,11 +23,6 @@ struct EngineState {
   bool quitting = false;
 };
 
-// A scene's pictures are decoded while it loads, rather than at its first frame.
-void DecodePicture(std::string_view bundle, std::string_view asset) {
-  if (Assets::Has<Sprite>(bundle, asset)) Screen::Warm(Assets::Get<Sprite>(bundle, asset));
-}
-
 }  // namespace
 
 std::filesystem::path ProgramFolder() {
@@ -41,7 +35,6 @@ Engine::Engine(const EngineOptions& options) {
   Random::Seed(options.seed);
   for (const auto& folder : options.shippedBundleFolders) Assets::AddShippedFolder(folder);
   RegisterEngineComponents(Shared<ComponentRegistry>());
-  Scenes::SetPreparer(DecodePicture);
 }
 
 Engine::~Engine() {

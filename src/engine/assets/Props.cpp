@@ -150,25 +150,23 @@ int Props::IndexAmong(const char* name, std::initializer_list<std::string_view> 
   return static_cast<int>(word - words.begin());
 }
 
-std::vector<Props::Reference> Props::References() const {
-  std::vector<Reference> references;
+std::vector<std::string> Props::NamedBundles() const {
+  std::vector<std::string> bundles;
   const auto collect = [&](const pugi::xml_node element, const auto& below) -> void {
     for (const pugi::xml_attribute attribute : element.attributes()) {
-      const std::string_view key = attribute.name();
-      if (key == kOrigin || key == "name") continue;
       const std::string_view value = attribute.value();
       const size_t slash = value.find('/');
-      const std::string_view bundle = slash == value.npos ? std::string_view(_archive->Name()) : value.substr(0, slash);
-      const std::string_view asset = value.substr(slash + 1);
-      if (!IsPlainName(asset) || (slash != value.npos && !Assets::Exists(bundle))) continue;
-      references.push_back({std::string(bundle), std::string(asset)});
+      if (slash == value.npos || attribute.name() == kOrigin) continue;
+      const std::string bundle = ToLower(value.substr(0, slash));
+      if (bundle != _archive->Name() && std::ranges::find(bundles, bundle) == bundles.end() && Assets::Exists(bundle))
+        bundles.push_back(bundle);
     }
     for (const pugi::xml_node child : element.children()) {
       if (child.type() == pugi::node_element) below(child, below);
     }
   };
   collect(pugi::xml_node(_element), collect);
-  return references;
+  return bundles;
 }
 
 std::pair<std::string_view, std::string_view> Props::Locate(std::string_view kind, std::string_view reference) const {

@@ -58,14 +58,9 @@ class Props {
     return Assets::Get<T>(bundle, asset);
   }
 
-  struct Reference {
-    std::string bundle;
-    std::string asset;
-  };
-  // What the attributes of this element and those below it may name: "Name" of this element's bundle, or
-  // "bundle/Name" of a bundle that exists, in the order of mention. Whether an asset of that name exists is left to
-  // the caller. They do not count as read.
-  std::vector<Reference> References() const;
+  // The other bundles that the attributes of this element and those below it name, as in "bundle/Name", in the order
+  // of first mention. Those that do not exist are left out. They do not count as read.
+  std::vector<std::string> NamedBundles() const;
 
   [[noreturn]] void Fail(std::string_view problem) const;
 

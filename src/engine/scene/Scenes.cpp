@@ -1,7 +1,5 @@
 #include "engine/scene/Scenes.h"
 
-#include <algorithm>
-
 #include "engine/assets/Assets.h"
 #include "engine/base/Shared.h"
 #include "engine/base/Time.h"
@@ -19,16 +17,9 @@ struct SceneAsset {
   Props entry;
 };
 
-// A bundle that a scene names, with the names it uses of it.
-struct NamedBundle {
-  std::string bundle;
-  std::vector<std::string> assets;
-};
-
 struct PendingScene {
   SceneAsset scene;
-  // In the order of first mention.
-  std::vector<NamedBundle> bundles;
+  std::vector<std::string> bundles;
   size_t read = 0;
   size_t readFrames = 0;
   int64_t requestFrame = 0;
@@ -38,31 +29,17 @@ struct SceneState {
   std::string current;
   std::optional<PendingScene> next;
   Event<std::string> loaded;
-  Scenes::Preparer prepare;
 };
 
-std::vector<NamedBundle> BundlesOf(const Props& scene) {
-  std::vector<NamedBundle> bundles;
-  for (Props::Reference& reference : scene.References()) {
-    auto named = std::ranges::find(bundles, reference.bundle, &NamedBundle::bundle);
-    if (named == bundles.end()) named = bundles.insert(bundles.end(), {std::move(reference.bundle), {}});
-    named->assets.push_back(std::move(reference.asset));
-  }
-  return bundles;
-}
-
 // Reads this frame's share of the bundles. True when all were read before.
-bool ReadBundles(PendingScene& pending, const Scenes::Preparer& prepare) {
+bool ReadBundles(PendingScene& pending) {
   const size_t left = pending.bundles.size() - pending.read;
   if (left == 0) return true;
   // A bundle that failed to open leaves the rest of its share to the frames after the last.
   const size_t framesLeft = pending.readFrames < Scenes::kReadFrames ? Scenes::kReadFrames - pending.readFrames : 1;
   ++pending.readFrames;
   for (size_t share = (left + framesLeft - 1) / framesLeft; share > 0; --share) {
-    const NamedBundle& named = pending.bundles[pending.read++];
-    Assets::Load(named.bundle);
-    if (!prepare) continue;
-    for (const std::string& asset : named.assets) prepare(named.bundle, asset);
+    Assets::Load(pending.bundles[pending.read++]);
   }
   return false;
 }
@@ -72,7 +49,7 @@ bool ReadBundles(PendingScene& pending, const Scenes::Preparer& prepare) {
 void Scenes::Load(std::string_view name) {
   auto& state = Shared<SceneState>();
   SceneAsset scene = Assets::Get<SceneAsset>(kSceneBundle, name);
-  std::vector<NamedBundle> bundles = BundlesOf(scene.entry);
+  std::vector<std::string> bundles = scene.entry.NamedBundles();
   state.next = PendingScene{.scene = std::move(scene), .bundles = std::move(bundles), .requestFrame = Time::Frame()};
 }
 
@@ -91,9 +68,6 @@ const std::string& Scenes::Current() {
 Event<std::string>& Scenes::Loaded() {
   return Shared<SceneState>().loaded;
 }
-void Scenes::SetPreparer(Preparer prepare) {
-  Shared<SceneState>().prepare = std::move(prepare);
-}
 Node& Scenes::Root() {
   return Shared<Stage>().Root();
 }
@@ -101,7 +75,7 @@ Node& Scenes::Root() {
 void Scenes::SwitchIfDue() {
   auto& state = Shared<SceneState>();
   if (!state.next || state.next->requestFrame == Time::Frame()) return;
-  if (!ReadBundles(*state.next, state.prepare)) return;
+  if (!ReadBundles(*state.next)) return;
 
   // Built first, so that a scene that cannot be built leaves the old one standing.
   const auto scene = NodeBuilder::Build(std::exchange(state.next, {})->scene.entry, NodeBuilder::kScreenBox);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,6 @@ namespace brisquel {
 // component of it wakes before any starts.
 class Scenes {
  public:
-  // Reports each asset that a scene names, as its bundle is read: the window decodes pictures then.
-  using Preparer = std::function<void(std::string_view bundle, std::string_view asset)>;
   // What the progress reaches once the bundles are read; the built scene makes it 1.
   static constexpr float kReadProgress = 0.9f;
   // At most, so that a scene of many bundles takes no longer.
@@ -30,7 +27,6 @@ class Scenes {
   static const std::string& Current();
   // Fired with the scene's name, after its components have woken and before any has started.
   static Event<std::string>& Loaded();
-  static void SetPreparer(Preparer prepare);
 
   // Any node of the scene, hidden or not; the way for a scene's controller to reach its screen. Throws when missing.
   template <class T = Node>

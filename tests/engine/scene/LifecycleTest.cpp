@@ -51,14 +51,14 @@ TEST_F(Lifecycle, ASceneLoadsItsBundlesAFrameEachThenWakesInFileOrderBeforeAnySt
   kept->KeepAcrossScenes();
   Scenes::Loaded().Add(kept.Get(), [](const std::string& name) { Shared<Diary>().push_back(name); });
 
-  // Its three bundles are read over the next frames, and its tree is built in the one after.
+  // The two bundles that it names are read in the next frames, and its tree is built in the one after.
   Scenes::Load("Menu");
   std::vector<float> progress{Scenes::Progress()};
   while (Scenes::IsLoading()) {
     Step();
     progress.push_back(Scenes::Progress());
   }
-  EXPECT_THAT(progress, ElementsAre(FloatEq(0), FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), FloatEq(1)));
+  EXPECT_THAT(progress, ElementsAre(FloatEq(0), FloatEq(0.45f), FloatEq(0.9f), FloatEq(1)));
 
   EXPECT_THAT(Hooks(), ElementsAre("A awake", "A enable", "B awake", "B enable", "C awake", "C enable", "Menu",
                                    "A start", "B start", "C start"));
