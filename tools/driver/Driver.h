@@ -82,6 +82,7 @@ class Driver : public Pilot {
  private:
   void StartServer();
   int64_t UnixSeconds() const;
+  void SaveCalendar() const;
   Window& OpenWindow(Vec2 pixels);
 
   DriverOptions _options;

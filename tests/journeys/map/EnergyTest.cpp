@@ -84,5 +84,36 @@ TEST(MapEnergy, ALaterMeterRefillsAloneAndAClockBehindTakesNothing) {
   }
 }
 
+constexpr int64_t kDeviceAheadSeconds = 120;
+// The meter counts its point a little after this, and the server gives it long after.
+constexpr float kLeadSeconds = 30;
+
+// The game was killed in a level on its last point, so the server holds that play open. With the device's clock ahead
+// of the server's, the meter counts the next point before the server gives it: Play then opens the restore panel
+// rather than ask for a start that the server must refuse, and once the server's point is there the level starts.
+TEST(MapEnergy, AStartAfterACrashOnTheLastPointWaitsForTheServersPoint) {
+  MapJourney game({.player = PlayerKind::Ready,
+                   .preparePlayer = WithEnergy(1),
+                   .prepareServer = [](server::ServerOptions& options) {
+                     options.clock = [deviceClock = options.clock] { return deviceClock() - kDeviceAheadSeconds; };
+                   }});
+  game.OpenLevels();
+  game.Play();
+  WaitForPlay(game);
+  game.Relaunch();
+  game.GoHome();
+  game.EnterMap();
+  game.OpenLevels();
+  game.Run(static_cast<float>(rules::kEnergyCooldownSeconds - kDeviceAheadSeconds) - kLeadSeconds);
+  game.WaitUntil([&] { return Meter(game) == "1+0"; }, "the meter's point");
+
+  game.Tap("PlayButton");
+  game.WaitFor("EnergyRestorePanel");
+  game.Tap("CloseEnergyPanelButton");
+  game.AdvanceClock(std::chrono::seconds(kDeviceAheadSeconds));
+  game.Play();
+  EXPECT_EQ(game.GetServer().ReadPlayer(game.Get("user.guestID")).energy.value, 0);
+}
+
 }  // namespace
 }  // namespace brisquel
