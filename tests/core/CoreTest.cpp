@@ -36,12 +36,17 @@ void CoreTest::Boot(Settings settings) {
   InstallDesktopPlatform();
   settings.webClientId = kClientId;
   StartCoreServices(std::move(settings));
-  Scenes::Load("Blank");
-  Step(2);
+  LoadScene("Blank");
+  Step();
 }
 
 void CoreTest::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) _engine->Step();
+}
+
+void CoreTest::LoadScene(std::string_view name) {
+  Scenes::Load(name);
+  while (Scenes::IsLoading()) Step();
 }
 
 void CoreTest::RunFor(float seconds) {

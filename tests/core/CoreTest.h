@@ -23,6 +23,8 @@ class CoreTest : public testing::Test {
   void Boot(Settings settings = {});
   void Step(int frames = 1);
   void RunFor(float seconds);
+  // Steps until it stands.
+  void LoadScene(std::string_view name);
   // Through the real input path, once the screen has settled.
   void Tap(std::string_view path);
   // The messages of the modal alerts, lowest first.

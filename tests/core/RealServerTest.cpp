@@ -226,7 +226,7 @@ TEST_F(RealServerTest, ABundleThatWasMissingWorksOnceDownloadedAndUnloadsWithIts
   GameManagerScript::LoadScene("NoCanvas");
   Step();
   EXPECT_TRUE(Node::Find("LoadingScreen(Clone)"));
-  Step(3);
+  while (Scenes::IsLoading()) Step();
   EXPECT_EQ(Scenes::Current(), "NoCanvas");
   EXPECT_FALSE(Assets::IsLoaded("generic_ui_currency"));
 

@@ -131,8 +131,8 @@ TEST_F(ServerLinkTest, AServerWithAnotherKeyIsSentNothingEvenOnAKeptConnection) 
 }
 
 TEST_F(ServerLinkTest, WithNowhereToShowTheAlertItResendsAfterAPause) {
-  Scenes::Load("NoCanvas");
-  Step(2);
+  LoadScene("NoCanvas");
+  Step();
   Http::SetFaults([](const std::string&) { return Http::Fault::ReplyLost; });
   NetworkManager::ImportTable(kPath, "table", {}, false);
   RunFor(4);

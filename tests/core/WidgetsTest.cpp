@@ -24,8 +24,8 @@ class WidgetsTest : public CoreTest {
  protected:
   WidgetsTest() {
     Boot();
-    Scenes::Load("Widgets");
-    Step(2);
+    LoadScene("Widgets");
+    Step();
   }
 
   static float Fill(std::string_view bar) { return Node::Named(bar)->Child<Image>("Fill")->FillAmount(); }

@@ -77,14 +77,16 @@ TEST(Driver, TellsWhereThePopsAreSoThatAPersonCanPlayByHand) {
   Journey game(PlayerKind::Ready);
   StartLevel(game, {1, 0, 1});
   WaitForPlay(game);
-  game.WaitUntil([] { return !DescribePops().empty(); }, "a pop to tap");
+  // A thorn would cost a life, not score.
+  const std::regex plainPop(R"(\n pop \S+ at (-?\d+) (-?\d+)\n)");
+  game.WaitUntil([&] { return std::regex_search("\n" + DescribePops(), plainPop); }, "a pop to tap");
 
   testing::internal::CaptureStdout();
   std::istringstream look("tree");
   RunScript(game, look);
   const std::string tree = testing::internal::GetCapturedStdout();
   std::smatch pop;
-  ASSERT_TRUE(std::regex_search(tree, pop, std::regex(R"(\n pop \S+ at (-?\d+) (-?\d+)\n)"))) << tree;
+  ASSERT_TRUE(std::regex_search(tree, pop, plainPop)) << tree;
 
   EXPECT_EQ(game.TextOf("PopsScore/Total"), "0");
   std::istringstream tap(fmt::format("tap-at {} {}\nrun 1", pop[1].str(), pop[2].str()));

@@ -141,6 +141,20 @@ TEST_F(Pops, OfABalloonAreThrownInwardsAndCountInItsPlace) {
   EXPECT_FALSE(Node::Find("Chest"));
 }
 
+TEST_F(Pops, OfBothBalloonsAreOutOfReachBelowTheirThresholdAgainWhenParked) {
+  constexpr Vec2 kLow{2, -8.5f};
+  for (const char* code : {kBalloon, kArmoredBalloonEasy}) {
+    const auto balloon = Hang(code, {2, 0});
+    ASSERT_TRUE(balloon->IsTappable()) << code;
+    balloon->Park();
+    balloon->Launch({.position = kLow, .gravityScale = 0});
+    Tap(kLow);
+    EXPECT_THAT(_controller->TakeReports(), IsEmpty()) << code;
+    EXPECT_FALSE(balloon->IsTappable()) << code;
+    balloon->DestroyPop();
+  }
+}
+
 TEST_F(Pops, InArmourLoseAPlateATapAndAreBrieflyInvulnerable) {
   const auto pop = Hang(kArmoredHeavy);
   const auto tap = [&] {
@@ -171,10 +185,13 @@ TEST_F(Pops, InArmourOutliveAnyHitThatDoesNotPierce) {
 }
 
 TEST_F(Pops, InAnArmouredBalloonSlowDownAndComeWithAThorn) {
-  const auto balloon = Hang(kArmoredBalloonEasy);
+  const auto balloon = Hang(kArmoredBalloonNormal);
   balloon->Get<Body>()->SetVelocity({0, 5});
   Tap();
   EXPECT_FLOAT_EQ(balloon->Get<Body>()->Velocity().y, 1);
+  // A power's hit goes through the invulnerability, and slows it further for the time that is left.
+  balloon->HitWithPower({});
+  EXPECT_FLOAT_EQ(balloon->Get<Body>()->Velocity().y, 0.2f);
   RunFor(kInvulnerable);
   EXPECT_FLOAT_EQ(balloon->Get<Body>()->Velocity().y, 5);
 
@@ -182,7 +199,7 @@ TEST_F(Pops, InAnArmouredBalloonSlowDownAndComeWithAThorn) {
   EXPECT_TRUE(PopcornBase::Launched().back().As<MalusPopThorn>());
   RunFor(4);
   EXPECT_THAT(_controller->TakeReports(),
-              ElementsAre("damage 1", "damage 1", "lives -1 missed", "trigger done", "combo lost"));
+              ElementsAre("damage 1", "damage 1", "damage 1", "lives -1 missed", "trigger done", "combo lost"));
   EXPECT_THAT(PopcornBase::Launched(), IsEmpty());
 }
 

@@ -136,8 +136,25 @@ TEST_F(Shooters, RemoveTheLimitsInSixSteps) {
   EXPECT_THAT(stepsAfter, testing::ElementsAre(3, 5, 6, 7, 9, 12));
 }
 
+TEST_F(Shooters, LaunchEventPopsOnlyOnTheLevelTypesWithEvents) {
+  for (const auto& [type, launches] : {std::pair{rules::level_type::kClassic, true},
+                                       {kBalloons, true},
+                                       {kLimitsRemoval, true},
+                                       {kInvertedGravity, false},
+                                       {kWaterfall, false},
+                                       {kClonation, false},
+                                       {kUnderwater, false}}) {
+    StartLevel(type, 0);
+    _shooter->ShootTriggerPops(kArmoredLight);
+    Step();
+    EXPECT_EQ(PopcornBase::Launched().size(), launches ? 1u : 0u) << type;
+    for (const auto& pop : PopcornBase::Launched()) pop->DestroyPop();
+    Step();
+  }
+}
+
 TEST_F(Shooters, KeepEveryEventPopInReach) {
-  for (const char* type : {rules::level_type::kClassic, kBalloons}) {
+  for (const char* type : {rules::level_type::kClassic, kBalloons, kLimitsRemoval}) {
     StartLevel(type, 0);
     for (int round = 0; round < 20; ++round) {
       for (const char* code : {kArmoredLight, kArmoredHeavy, kArmoredPanzer}) _shooter->ShootTriggerPops(code);

@@ -26,7 +26,7 @@ void Stir() {
 const Benchmark kEngine("engine", [] {
   Engine engine({.shippedBundleFolders = {Gallery::PackedContent() / "shipped"}});
   Scenes::Load("Crowd");
-  engine.Step();
+  while (Scenes::IsLoading()) engine.Step();
   const auto update = [&] {
     Stir();
     engine.Step();

@@ -7,8 +7,7 @@ namespace brisquel {
 
 Routine LoadingController::LoadRoutine(std::string scene) {
   AssetBundlesManager::UnloadAssetBundles();
-  // The loading screen is on the display before the long frame that builds the scene.
-  co_await NextFrame();
+  // The loading screen is on the display before the scene begins to load, and stays until it stands.
   co_await NextFrame();
   Scenes::Load(scene);
 }

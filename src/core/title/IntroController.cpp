@@ -14,6 +14,9 @@
 #include "core/title/UpdatesAvailablePanelController.h"
 #include "data/DataUpdaterManager.h"
 #include "data/save/SaveKeys.h"
+#include "engine/base/Math.h"
+#include "engine/render/Image.h"
+#include "engine/render/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 
@@ -22,6 +25,9 @@ namespace {
 
 constexpr char kDateChangePath[] = "/api/status/setPlayerDateChange.php?pValue=";
 constexpr std::string_view kCheckFailedText = "Updates check failed, please retry";
+constexpr float kPercent = 100;
+// So that a fill of 0.5 that comes out a hair short still reads 50%.
+constexpr float kPercentSlack = 0.001f;
 
 bool IsDateChangeDue() {
   const std::optional<Date> next = GameSaveManager::LoadDate(keys::kNextDateChange);
@@ -108,12 +114,16 @@ void IntroController::StartLoadingMenu() {
 Routine IntroController::LoadMenuRoutine() {
   Platform::GetDevice().KeepScreenAwake(false);
   GameManagerScript::Instance()._gameState = GameState::DailyLoginCheck;
-  // A scene is built within one frame, so the bar knows only before and after.
-  const ImportProgress progress{_loadingBar->Child<Image>("Fill"), _loadingBar->Child<Text>("Label")};
-  progress.Show(0, 1);
-  co_await NextFrame();
   Scenes::Load(kMainMenuScene);
-  progress.Show(1, 1);
+  // The bar is full once the menu's bundles are read; the frame that builds the menu ends this scene.
+  const Handle<Image> fill = _loadingBar->Child<Image>("Fill");
+  const Handle<Text> label = _loadingBar->Child<Text>("Label");
+  while (Scenes::IsLoading()) {
+    const float shown = Clamp01(Scenes::Progress() / Scenes::kReadProgress);
+    fill->SetFillAmount(shown);
+    label->SetText(fmt::format("{}%", static_cast<int>(shown * kPercent + kPercentSlack)));
+    co_await NextFrame();
+  }
 }
 
 void IntroController::ShowUpdatesPanel(bool newApkVersionAvailable) {

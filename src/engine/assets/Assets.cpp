@@ -27,19 +27,25 @@ struct Library {
   std::map<std::string, Bundle> bundles;
 };
 
+// The first folder that holds a bundle of that plain name.
+const Folder* FolderOf(const std::string& name) {
+  for (const Folder& folder : Shared<Library>().folders) {
+    std::error_code unreadable;
+    if (std::filesystem::exists(folder.path / name, unreadable)) return &folder;
+  }
+  return nullptr;
+}
+
 Bundle& Open(std::string_view requested) {
   auto& library = Shared<Library>();
   const std::string name = ToLower(requested);
   if (const auto loaded = library.bundles.find(name); loaded != library.bundles.end()) return loaded->second;
 
   if (!IsPlainName(name)) throw Error("\"{}\" is not a bundle name", requested);
-  for (const Folder& folder : library.folders) {
-    std::error_code unreadable;
-    if (!std::filesystem::exists(folder.path / name, unreadable)) continue;
-    Bundle bundle{std::make_shared<Archive>(name, folder.path / name), folder.shipped};
-    return library.bundles[name] = std::move(bundle);
-  }
-  throw Error("bundle \"{}\" is missing", name);
+  const Folder* folder = FolderOf(name);
+  if (!folder) throw Error("bundle \"{}\" is missing", name);
+  Bundle bundle{std::make_shared<Archive>(name, folder->path / name), folder->shipped};
+  return library.bundles[name] = std::move(bundle);
 }
 
 }  // namespace
@@ -61,6 +67,10 @@ const Archive& Assets::Load(std::string_view bundle) {
 }
 bool Assets::IsLoaded(std::string_view bundle) {
   return Shared<Library>().bundles.contains(ToLower(bundle));
+}
+bool Assets::Exists(std::string_view bundle) {
+  const std::string name = ToLower(bundle);
+  return Shared<Library>().bundles.contains(name) || (IsPlainName(name) && FolderOf(name));
 }
 void Assets::Unload(std::string_view bundle) {
   Shared<Library>().bundles.erase(ToLower(bundle));

@@ -35,6 +35,8 @@ class Assets {
   // Throws on a name that is not plain and on a missing or damaged file; a failure is not remembered.
   static const Archive& Load(std::string_view bundle);
   static bool IsLoaded(std::string_view bundle);
+  // Loaded, or there to be loaded.
+  static bool Exists(std::string_view bundle);
   // Assets already taken stay usable.
   static void Unload(std::string_view bundle);
   static void UnloadDownloaded();

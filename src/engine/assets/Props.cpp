@@ -150,6 +150,25 @@ int Props::IndexAmong(const char* name, std::initializer_list<std::string_view> 
   return static_cast<int>(word - words.begin());
 }
 
+std::vector<std::string> Props::NamedBundles() const {
+  std::vector<std::string> bundles;
+  const auto collect = [&](const pugi::xml_node element, const auto& below) -> void {
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+      const std::string_view value = attribute.value();
+      const size_t slash = value.find('/');
+      if (slash == value.npos || attribute.name() == kOrigin) continue;
+      const std::string bundle = ToLower(value.substr(0, slash));
+      if (bundle != _archive->Name() && std::ranges::find(bundles, bundle) == bundles.end() && Assets::Exists(bundle))
+        bundles.push_back(bundle);
+    }
+    for (const pugi::xml_node child : element.children()) {
+      if (child.type() == pugi::node_element) below(child, below);
+    }
+  };
+  collect(pugi::xml_node(_element), collect);
+  return bundles;
+}
+
 std::pair<std::string_view, std::string_view> Props::Locate(std::string_view kind, std::string_view reference) const {
   const size_t slash = reference.find('/');
   const std::string_view bundle = slash == reference.npos ? _archive->Name() : reference.substr(0, slash);

@@ -58,6 +58,10 @@ class Props {
     return Assets::Get<T>(bundle, asset);
   }
 
+  // The other bundles that the attributes of this element and those below it name, as in "bundle/Name", in the order
+  // of first mention. Those that do not exist are left out. They do not count as read.
+  std::vector<std::string> NamedBundles() const;
+
   [[noreturn]] void Fail(std::string_view problem) const;
 
   // From now on reads are recorded, for RequireAllRead to throw at the first attribute in or below this element that

@@ -8,12 +8,22 @@
 
 namespace brisquel {
 
+// A scene loads over several frames: from the frame after the request, the bundles that it names are read in a few
+// frames, a share in each, and then its tree is built and replaces the present one, all in one frame, so that every
+// component of it wakes before any starts.
 class Scenes {
  public:
-  // The scene replaces the present one at the end of the next frame, whatever becomes of the caller. A later request
-  // overrides an earlier one. Throws on an unknown name.
+  // What the progress reaches once the bundles are read; the built scene makes it 1.
+  static constexpr float kReadProgress = 0.9f;
+  // At most, so that a scene of many bundles takes no longer.
+  static constexpr size_t kReadFrames = 3;
+
+  // The scene replaces the present one once it has loaded, whatever becomes of the caller. A later request overrides
+  // an earlier one. Throws on an unknown name.
   static void Load(std::string_view name);
   static bool IsLoading();
+  // Of the latest request, from 0; 1 when nothing is loading.
+  static float Progress();
   static const std::string& Current();
   // Fired with the scene's name, after its components have woken and before any has started.
   static Event<std::string>& Loaded();
@@ -24,6 +34,7 @@ class Scenes {
     return Root().Child<T>(path);
   }
 
+  // Each frame: reads the next share of bundles, or switches when all are read.
   static void SwitchIfDue();
 
  private:

@@ -31,6 +31,7 @@ int Multiplier(int streak) {
 
 void Scoring::InitComboStreak(Handle<GameplayHUDController> hud) {
   _hud = std::move(hud);
+  _medalsGained = Medals::FromTable();
   for (const PopsMedal& medal : kPopsMedals) PopMedalPopups::Warm(medal.pops);
 }
 

@@ -16,7 +16,7 @@ class Scoring {
   void IncrementComboStreak(Vec2 position);
   void ResetComboStreak();
   void SetPowersIncrement(int value) { _powersScoreIncrement += value; }
-  void AddMedal(const std::string& code) { ++_medalsGained[code]; }
+  void AddMedal(const std::string& code) { _medalsGained.Add(code); }
   // Each frame: a pause between pops ends their burst.
   void BufferScorePoll();
 

@@ -72,8 +72,10 @@ TriggerClasses BalloonTriggerClasses() {
 
 TriggerClasses EndlessTriggerClasses() {
   TriggerClasses classes = ArmoredTriggerClasses();
+  // ED1 counts 3 for its four armoured pops; the last of them finds nothing left to count down. ED3 counts its
+  // two, where 3 would leave trigger mode on for the rest of the run.
   classes.push_back(
-    {4, {"4,0;ArmoredPopHeavy,0;ArmoredPopLight,0;ArmoredPopLight,1;ArmoredPopHeavy,0.5;MalusPopThorn,0;MalusPopThorn,0",
+    {4, {"3,0;ArmoredPopHeavy,0;ArmoredPopLight,0;ArmoredPopLight,1;ArmoredPopHeavy,0.5;MalusPopThorn,0;MalusPopThorn,0",
          "3,0;ArmoredPopPanzer,1;ArmoredPopPanzer,1;ArmoredPopPanzer,0",
          "2,0;ArmoredPopHeavy,1.5;MalusTrapThorn,1;ArmoredPopPanzer,1.5;MalusPopThorn,0"}});
   return classes;

@@ -29,11 +29,14 @@ void ArmoredBalloonPop::UpdateBehaviour() {
 
 void ArmoredBalloonPop::Survived() {
   _popAnimator->Play("ArmoredBalloonHittedAnim");
+  // A power may hit it again while it is slowed; it then recovers the speed it had before the first hit.
+  if (!_speedBeforeHits) _speedBeforeHits = _popRigidbody->Velocity();
   _popRigidbody->SetVelocity(_popRigidbody->Velocity() / kSlowdown);
 }
 
 void ArmoredBalloonPop::Recovered() {
-  _popRigidbody->SetVelocity(_popRigidbody->Velocity() * kSlowdown);
+  if (_speedBeforeHits) _popRigidbody->SetVelocity(*_speedBeforeHits);
+  _speedBeforeHits.reset();
 }
 
 void ArmoredBalloonPop::PopHit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "playfield/pops/ArmoredPopBase.h"
 #include "playfield/pops/PopChest.h"
 
@@ -21,6 +23,7 @@ class ArmoredBalloonPop final : public ArmoredPopBase {
   void SpawnPopAndMlus() const;
 
   Handle<PopChest> _popChest;
+  std::optional<Vec2> _speedBeforeHits;
 };
 
 }  // namespace brisquel

@@ -30,6 +30,7 @@ void PopcornBase::Awake() {
   woken.emplace_back(this);
   SetReferences();
   _templateGravity = _popRigidbody->GravityScale();
+  _templateCollider = _popCollider->IsEnabled();
   CustomInit();
 }
 
@@ -56,6 +57,8 @@ void PopcornBase::Launch(const Throw& how) {
 
 void PopcornBase::Park() {
   BlockPop();
+  // A balloon switches its collider on only once it has risen into the field.
+  _popCollider->SetEnabled(_templateCollider);
   Hide();
 }
 

@@ -81,6 +81,7 @@ class PopcornBase : public Component {
   void Update() final;
 
   float _templateGravity = 0;
+  bool _templateCollider = true;
 };
 
 }  // namespace brisquel

@@ -45,7 +45,8 @@ void PowerCooldownTimer::Reload() {
 void PowerCooldownTimer::Draw() const {
   _durationPanel->SetShown(_durationTimer > 0);
   _durationText->SetText(fmt::format("{:.1f}", _durationTimer));
-  _powerCooldownBar->SetFillAmount(1 - _cooldownTimer / _powerCooldown);
+  // A power without a cooldown is always ready.
+  _powerCooldownBar->SetFillAmount(_powerCooldown > 0 ? 1 - _cooldownTimer / _powerCooldown : 1);
 }
 
 }  // namespace brisquel

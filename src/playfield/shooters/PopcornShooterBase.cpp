@@ -107,7 +107,7 @@ void PopcornShooterBase::LaunchPower(PopcornBase& pop) {
   pop.Launch(throws::FromHalf(AlternatingSide()));
 }
 
-void PopcornShooterBase::ShootTriggerPops(std::string_view popCode) {
+void PopcornShooterBase::LaunchEventPop(std::string_view popCode) {
   PopcornGameplayPool::CreatePop(popCode)->Launch(throws::ClassicEvent(throws::TriggerLift(popCode)));
 }
 

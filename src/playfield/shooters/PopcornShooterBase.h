@@ -28,7 +28,8 @@ class PopcornShooterBase : public Component {
   void ShootIntimidationPop();
 
   void ShootPowers(std::string_view popPowerRequest, int powerFrameIndex);
-  virtual void ShootTriggerPops(std::string_view popCode);
+  // Only the level types with trigger events launch their pops.
+  virtual void ShootTriggerPops(std::string_view) {}
 
   // Announces the pops and has the controller count them. They join those that an earlier one has yet to launch.
   void StartIntimidation(int pops = kIntimidationPops);
@@ -52,6 +53,8 @@ class PopcornShooterBase : public Component {
   virtual void LaunchPower(PopcornBase& pop);
   virtual void LaunchThorn(PopcornBase& pop);
   virtual void LaunchIntimidationPop(PopcornBase& pop, throws::Side side);
+  // A trigger event's pop, from below a side, as on a classic level.
+  static void LaunchEventPop(std::string_view popCode);
 
   // Advances the launch timer, and starts it again when a launch is due.
   bool IsLaunchDue();

@@ -14,6 +14,7 @@ class PopcornShooterClassicLevel final : public PopcornShooterBase {
   float DrawJitter() const override {
     return Random::Float(rules::shooter_pace::kClassicLeastJitter, rules::shooter_pace::kClassicMostJitter);
   }
+  void ShootTriggerPops(std::string_view popCode) override { LaunchEventPop(popCode); }
 };
 
 }  // namespace brisquel

@@ -12,6 +12,7 @@ class PopcornShooterLimitsRemovalLevel final : public PopcornShooterBase {
   }
   void SetLevelParameters(const rules::LevelParameters& parameters) override;
   void AdjustShootTime() override { SetShootSpeed(); }
+  void ShootTriggerPops(std::string_view popCode) override { LaunchEventPop(popCode); }
   void SetShootSpeed();
 
   Handle<SpeedGauge> _gauge;

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/EngineTest.h"
 #include "engine/base/Error.h"
 #include "engine/base/Shared.h"
@@ -9,6 +11,7 @@ namespace brisquel {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatEq;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -37,18 +40,25 @@ class Lifecycle : public EngineTest {
   static Diary Hooks() { return std::exchange(Shared<Diary>(), {}); }
 };
 
-TEST_F(Lifecycle, ASceneWakesInFileOrderBeforeAnyStartsAndSparesKeptNodes) {
+TEST_F(Lifecycle, ASceneLoadsItsBundlesAFrameEachThenWakesInFileOrderBeforeAnyStartsAndSparesKeptNodes) {
+  for (const char* bundle : {"art", "more"}) WriteBundle(bundle, "<sprite name='Pic' size='10 10'/>");
   WriteBundle("scenes", R"(<scene name="Menu">
-      <node name="A"><node name="B"><Witness/></node><Witness/></node>
+      <node name="A"><node name="B"><Witness/></node><Witness/><Image sprite="art/Pic"/></node>
       <node name="Hidden" hidden="true"><Witness/></node>
-      <node name="C"><Witness/></node></scene>)");
+      <node name="C"><Witness/><Image sprite="more/Pic"/><Image sprite="art/Pic"/></node></scene>)");
   const auto old = Node::Create("Old");
   const auto kept = Node::Create("Kept", old);
   kept->KeepAcrossScenes();
   Scenes::Loaded().Add(kept.Get(), [](const std::string& name) { Shared<Diary>().push_back(name); });
 
+  // The two bundles that it names are read in the next frames, and its tree is built in the one after.
   Scenes::Load("Menu");
-  Step();
+  std::vector<float> progress{Scenes::Progress()};
+  while (Scenes::IsLoading()) {
+    Step();
+    progress.push_back(Scenes::Progress());
+  }
+  EXPECT_THAT(progress, ElementsAre(FloatEq(0), FloatEq(0.45f), FloatEq(0.9f), FloatEq(1)));
 
   EXPECT_THAT(Hooks(), ElementsAre("A awake", "A enable", "B awake", "B enable", "C awake", "C enable", "Menu",
                                    "A start", "B start", "C start"));
@@ -56,6 +66,20 @@ TEST_F(Lifecycle, ASceneWakesInFileOrderBeforeAnyStartsAndSparesKeptNodes) {
   EXPECT_TRUE(kept);
   EXPECT_FALSE(Node::Find("Hidden"));
   EXPECT_TRUE(Scenes::Child("Hidden"));
+}
+
+TEST_F(Lifecycle, ASceneThatNamesADamagedBundleLeavesTheOldOneStanding) {
+  WriteBundle("art", "<sprite name='Pic' size='10 10'/>");
+  std::ofstream(_folder.Path() / "broken") << "no bundle";
+  WriteBundle("scenes", R"(<scene name="Menu">
+      <node name="A"><Image sprite="broken/Pic"/><Image sprite="art/Pic"/></node></scene>)");
+  const auto old = Node::Create("Old");
+
+  Scenes::Load("Menu");
+  Step(Scenes::kReadFrames + 2);
+  EXPECT_FALSE(Scenes::IsLoading());
+  EXPECT_TRUE(old);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("broken")));
 }
 
 TEST_F(Lifecycle, HooksFollowAncestorsAndAComponentWakesOnce) {

@@ -6,6 +6,7 @@
 #include "driver/Journey.h"
 #include "engine/base/Shared.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Scenes.h"
 #include "server/player/Player.h"
 #include "support/TestDevice.h"
 
@@ -46,7 +47,19 @@ TEST(Title, GoesStraightHomeAndRefillsTheDailiesOnlyAfterTheDateChange) {
     game.WaitFor("StartButton");
     game.AdvanceClock(date - Clock::Now());
     game.Tap("StartButton");
-    game.WaitFor("MainMenu");
+    // The bar follows the menu's load over several frames.
+    std::vector<std::string> shown;
+    game.WaitUntil(
+        [&] {
+          const bool showing = Scenes::Current() == "Intro" && game.IsShown("LoadingBar");
+          if (showing && (shown.empty() || shown.back() != game.TextOf("LoadingBar/Label")))
+            shown.push_back(game.TextOf("LoadingBar/Label"));
+          return Scenes::Current() == "MainMenu";
+        },
+        "the menu");
+    const auto isPartway = [](const std::string& text) { return text != "0%" && text != "100%"; };
+    EXPECT_EQ(shown.front(), "0%");
+    EXPECT_TRUE(std::ranges::any_of(shown, isPartway)) << fmt::format("{}", fmt::join(shown, " "));
     EXPECT_FALSE(device.keepsScreenAwake);
   };
   AlertsNotificationManager::AddNotification(badge::kDailyTask, "1");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/GameManagerScript.h"
+#include "core/save/GameSaveManager.h"
 #include "driver/EndlessPlay.h"
 #include "driver/Journey.h"
 #include "engine/net/Http.h"
@@ -46,7 +47,12 @@ TEST(Endless, ChoosesABackgroundAndPopsAndSpendsItsOnlyTicket) {
 
   game.Tap("PlayButton");
   game.WaitFor("World1BG");
+  // A medal that the run does not win is still written, at 0.
+  Json medals = GameSaveManager::LoadJson("status.decorations");
+  medals.Remove("CS500");
+  GameSaveManager::SaveJson("status.decorations", medals);
   LoseAndLeave(game);
+  EXPECT_EQ(GameSaveManager::LoadJson("status.decorations")["CS500"].Text(), "0");
   EXPECT_EQ(game.TextOf("BgNameText"), "Mushroom Park");
   EXPECT_EQ(game.TextOf("TicketValue"), "0");
   game.Tap("PlayButton");

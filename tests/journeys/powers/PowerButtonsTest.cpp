@@ -1,4 +1,5 @@
 #include "PowerJourney.h"
+#include "playfield/powers/PowerCooldownTimer.h"
 
 namespace brisquel {
 namespace {
@@ -16,6 +17,17 @@ TEST(PowerButtons, AWastedPowerCostsOnlyItsCooldown) {
   EXPECT_EQ(game.PointsOfAPop(), 100);
   game.Run(12);
   EXPECT_TRUE(game.CanTap("PowerButton0"));
+}
+
+TEST(PowerButtons, WithoutACooldownShowAFullBarAndComeBackAtOnce) {
+  PowerJourney game({"PP4", "", ""});
+  game.HoldFire();
+  Scenes::Child<PowerCooldownTimer>("PowerButton0/Timer")->SetPowerStats(0, 0, 0);
+  EXPECT_FLOAT_EQ(Scenes::Child<Image>("PowerButton0/Timer/CooldownBar")->FillAmount(), 1);
+  game.Fire(0);
+  game.Run(0.1f);
+  EXPECT_TRUE(game.CanTap("PowerButton0"));
+  EXPECT_FLOAT_EQ(Scenes::Child<Image>("PowerButton0/Timer/CooldownBar")->FillAmount(), 1);
 }
 
 TEST(PowerButtons, LeaveATapToThePopAboveThem) {
