@@ -84,5 +84,24 @@ TEST(MapEnergy, ALaterMeterRefillsAloneAndAClockBehindTakesNothing) {
   }
 }
 
+// The server answers as its own clock stands, and the meter adds what its clock, further on, has earned since. Whether
+// a restore goes on is the server's to say.
+TEST(MapEnergy, ARestoreGoesOnUnlessTheServerReportsAFullMeter) {
+  constexpr int64_t kServerBehind = 600;
+  MapJourney game(PlayerKind::Ready, WithEnergy(5, 0, rules::kEnergyCooldownSeconds));
+  game.ReplaceServer([](server::ServerOptions& options) {
+    options.clock = [clock = options.clock] { return clock() - kServerBehind; };
+  });
+  game.GoHome();
+  game.Tap("AdventureButton");
+  game.OpenLevels();
+  EXPECT_EQ(game.GetInt("energy.energyValue"), rules::kMaxEnergy);
+
+  game.Tap("RestoreEnergyButton");
+  game.Tap("RestoreWithADButton");
+  game.Tap("CollectAdReward");
+  game.WaitUntil([&] { return game.Get("dailies.ENERGY_TANK_REF_AD") == "0"; }, "the restore");
+}
+
 }  // namespace
 }  // namespace brisquel
