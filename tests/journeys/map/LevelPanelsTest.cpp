@@ -36,6 +36,9 @@ TEST(MapLuck, ABoostLastsOneLevelAndMovesTheStepOn) {
   game.Tap("CollectAdReward");
   game.WaitForText("GREAT LUCK INCREMENT");
   EXPECT_FALSE(game.IsShown("BoostLuckADButton") || game.CanTap("BoostLuckEmbersButton"));
+  // With no ads left, Embers take the ad's place in the middle.
+  game.Step();
+  EXPECT_EQ(game.Find("Ways")->Position() + game.Find("BoostLuckEmbersButton")->Position(), Vec2(0, -497));
   game.Tap("CloseLuckPanelButton");
   EXPECT_EQ(game.TextOf("Rate2"), "4.5%");
   EXPECT_EQ(game.Find("Rate2")->Get<Text>()->GetColor(), Color::FromBytes(15, 255, 0));
