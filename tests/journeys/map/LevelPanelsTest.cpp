@@ -1,4 +1,5 @@
 #include "MapJourney.h"
+#include "engine/base/Log.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "support/TestPlayer.h"
@@ -84,8 +85,14 @@ TEST(MapLeaderboard, TintsTheOwnRowBesideAnotherPlayers) {
   game.OpenLevels();
   game.Play();
   game.WinAndReturn();
+  // An avatar of a later version, which this one has no picture of.
+  game.EditPlayer([](server::Player& player) { player.avatars.selected = "A99"; });
   game.Set("user.guestID", server::MakeTestPlayer(game.GetServer(), server::TestPlayer::kRich));
   game.Restart();
+  // The game turns its messages off as it starts.
+  Log::SetMessagesEnabled(true);
+  int missing = 0;
+  Log::Listen([&missing](const LogEntry& entry) { missing += entry.message.find("\"A99\"") != std::string::npos; });
   game.Tap("AdventureButton");
   game.OpenLevels();
 
@@ -104,6 +111,9 @@ TEST(MapLeaderboard, TintsTheOwnRowBesideAnotherPlayers) {
   EXPECT_EQ(game.TextOf(fmt::format("Row{}/Name", own)), "Tester");
   EXPECT_EQ(RowTint(game, own), Color::FromBytes(0, 255, 213));
   EXPECT_EQ(RowTint(game, 3 - own), kWhite);
+  EXPECT_FALSE(game.Find(fmt::format("Row{}/Avatar", 3 - own))->Get<Image>()->IsEnabled());
+  EXPECT_TRUE(game.Find(fmt::format("Row{}/Avatar", own))->Get<Image>()->IsEnabled());
+  EXPECT_EQ(missing, 1);
 
   game.GetServer().Stop();
   game.Tap("CloseLeaderboardButton");
