@@ -1,5 +1,6 @@
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
+#include "engine/base/Clock.h"
 #include "home/inventory/Loot.h"
 #include "home/lunchbox/InventoryLunchboxButton.h"
 #include "home/lunchbox/LunchboxOpeningController.h"
@@ -54,6 +55,30 @@ TEST(Lunchboxes, OpenWhenTheTimeIsUpOrAtOnceForEmbers) {
   WatchOpening(game);
   game.WaitForText("8 %");
   EXPECT_FALSE(game.IsShown("Lunchbox1") || game.IsShown("Lunchbox3"));
+  game.RestartAndCompare();
+}
+
+// The seconds left are whole ones cut toward zero: under a second to go is none, and the price follows the same figure.
+TEST(Lunchboxes, CountTheWholeSecondsLeft) {
+  constexpr auto kWait = 10min;
+  Journey game(PlayerKind::Ready, [=](server::Player& player) {
+    player.wallet["C01"] = 40;
+    PutLunchbox(player, 1, "LB1", kWait);
+    PutLunchbox(player, 2, "LB1", kWait + 1h - 1s);
+  });
+  game.Tap("InventoryButton");
+  const Date unlock = ParseDate(game.Get("lunchboxes.1.unlockDate"));
+  game.AdvanceClock(std::chrono::seconds(SecondsUntil(unlock) - 2));
+  do game.Step();
+  while (static_cast<double>(ToUnixSeconds(unlock)) - Clock::UnixSeconds() > 0.5);
+  EXPECT_EQ(game.TextOf("Lunchbox1/Timer"), "OPEN");
+  game.Tap("Lunchbox2");
+  EXPECT_EQ(game.TextOf("InfoAlert/Amount"), "40");
+  game.Tap("InfoAlert/Confirm");
+  WatchOpening(game);
+  EXPECT_EQ(Held(game, "C01"), 0);
+  game.Tap("Lunchbox1");
+  WatchOpening(game);
   game.RestartAndCompare();
 }
 
