@@ -34,19 +34,22 @@ TEST(Lunchboxes, OpenWhenTheTimeIsUpOrAtOnceForEmbers) {
     GiveEveryAvatar(player);
     player.wallet["C01"] = 160;
     PutLunchbox(player, 1, "LB1", 1h);
-    PutLunchbox(player, 3, "LB1", 5h + 30min);
+    PutLunchbox(player, 3, "LB1", 5h - 1s);
   });
   game.Tap("InventoryButton");
   game.Tap("Lunchbox3");
-  EXPECT_EQ(game.TextOf("InfoAlert/Amount"), "240");
+  EXPECT_EQ(game.TextOf("InfoAlert/Amount"), "200");
   game.Tap("InfoAlert/Confirm");
   game.WaitForText("Not enough Embers");
 
-  // As after a suspend: no frames pass, yet the timers and the price follow the clock.
-  game.AdvanceClock(2h);
-  game.Step();
+  // As after a suspend: the timers and the price follow the clock. They count the whole seconds left, cut toward
+  // zero, and here half a second is left of the first.
+  const Date unlock = ParseDate(game.Get("lunchboxes.1.unlockDate"));
+  game.AdvanceClock(std::chrono::seconds(SecondsUntil(unlock) - 1));
+  do game.Step();
+  while (static_cast<double>(ToUnixSeconds(unlock)) - Clock::UnixSeconds() > 0.5);
   EXPECT_EQ(game.TextOf("Lunchbox1/Timer"), "OPEN");
-  EXPECT_EQ(game.TextOf("Lunchbox3/Timer"), "3h 29m");
+  EXPECT_EQ(game.TextOf("Lunchbox3/Timer"), "3h 59m");
   game.Tap("InfoAlert/Confirm");
   WatchOpening(game);
   EXPECT_EQ(Held(game, "C01"), 0);
@@ -55,30 +58,6 @@ TEST(Lunchboxes, OpenWhenTheTimeIsUpOrAtOnceForEmbers) {
   WatchOpening(game);
   game.WaitForText("8 %");
   EXPECT_FALSE(game.IsShown("Lunchbox1") || game.IsShown("Lunchbox3"));
-  game.RestartAndCompare();
-}
-
-// The seconds left are whole ones cut toward zero: under a second to go is none, and the price follows the same figure.
-TEST(Lunchboxes, CountTheWholeSecondsLeft) {
-  constexpr auto kWait = 10min;
-  Journey game(PlayerKind::Ready, [=](server::Player& player) {
-    player.wallet["C01"] = 40;
-    PutLunchbox(player, 1, "LB1", kWait);
-    PutLunchbox(player, 2, "LB1", kWait + 1h - 1s);
-  });
-  game.Tap("InventoryButton");
-  const Date unlock = ParseDate(game.Get("lunchboxes.1.unlockDate"));
-  game.AdvanceClock(std::chrono::seconds(SecondsUntil(unlock) - 2));
-  do game.Step();
-  while (static_cast<double>(ToUnixSeconds(unlock)) - Clock::UnixSeconds() > 0.5);
-  EXPECT_EQ(game.TextOf("Lunchbox1/Timer"), "OPEN");
-  game.Tap("Lunchbox2");
-  EXPECT_EQ(game.TextOf("InfoAlert/Amount"), "40");
-  game.Tap("InfoAlert/Confirm");
-  WatchOpening(game);
-  EXPECT_EQ(Held(game, "C01"), 0);
-  game.Tap("Lunchbox1");
-  WatchOpening(game);
   game.RestartAndCompare();
 }
 

@@ -1,4 +1,6 @@
 #include "MapJourney.h"
+#include "core/game/GameManagerScript.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
@@ -32,7 +34,13 @@ TEST(MapBoosts, ThreeAreActivatedAndConsumedByAReplay) {
 TEST(MapLuck, ABoostLastsOneLevelAndMovesTheStepOn) {
   MapJourney game(PlayerKind::Rich, [](server::Player& player) { player.dailies["ADV_BOOST_LUCK_AD"] = 1; });
   game.OpenLevels();
+  // A tenth of a second short of an hour before the date change, 59 whole minutes are left.
+  const int64_t change = ToUnixSeconds(GameManagerScript::GetNextDateChange());
+  game.AdvanceClock(std::chrono::seconds(change - ToUnixSeconds(Clock::Now()) - 3601));
+  do game.Step();
+  while (static_cast<double>(change) - Clock::UnixSeconds() > 3599.9);
   game.Tap("ShowBoostLuckPanelButton");
+  EXPECT_EQ(game.TextOf("RefreshText"), "REFRESH IN: 59m");
   game.Tap("BoostLuckADButton");
   game.Tap("CollectAdReward");
   game.WaitForText("GREAT LUCK INCREMENT");
