@@ -1,5 +1,7 @@
 #include "core/rewards/ClaimedRewardAnimation.h"
 
+#include <fmt/format.h>
+
 #include "core/assets/AssetBundlesManager.h"
 #include "core/audio/MusicManager.h"
 #include "core/game/GameManagerScript.h"
@@ -17,6 +19,7 @@
 namespace brisquel {
 
 constexpr char kBundle[] = "generic_ui_claimedreward";
+constexpr char kTutorialBundle[] = "intro_ui_tutorial";
 constexpr char kIcon[] = "Icon";
 constexpr char kAmountPlate[] = "AmountPlate";
 
@@ -61,9 +64,11 @@ void ClaimedRewardAnimation::SetIcon(std::string_view rewardType, std::string_vi
     icon->GetNode()->SetSize(kPowerIconSize);
     Child(kAmountPlate)->SetPosition(kPowerPlatePosition);
   } else if (rewardType == kTutorial) {
-    icon->SetSprite(AssetBundlesManager::GetSprite("intro_ui_tutorial", rewardCode));
+    icon->SetSprite(AssetBundlesManager::GetSprite(kTutorialBundle, rewardCode));
     icon->SetNativeSize();
     icon->GetNode()->SetScale(1);
+    // A picture alone does not say what was unlocked: its name and use go under it.
+    AssetBundlesManager::Instantiate(kTutorialBundle, fmt::format("{}Name", rewardCode), GetNode());
   }
 }
 

@@ -52,7 +52,7 @@ void LunchboxOpeningController::InitOpening() {
 void LunchboxOpeningController::SetLunchboxDrops() {
   for (const std::string& code : KnownLuckyDrops(_lunchboxCode)) {
     const auto drop = AssetBundlesManager::Instantiate(kBundle, "LunchboxRewardDrop", Child("Drops"));
-    const std::string frame = fmt::format("RewardPanel{}", GeneralInfo::GetCurrencyRarity(code));
+    const std::string frame = fmt::format("DropPanel{}", GeneralInfo::GetCurrencyRarity(code));
     drop->Get<Image>()->SetSprite(AssetBundlesManager::GetSprite(kBundle, frame));
     drop->Child<Image>("Icon")->SetSprite(CurrencyIcon(code));
     _rareDrops.insert(code);

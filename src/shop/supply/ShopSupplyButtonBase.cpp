@@ -107,7 +107,7 @@ void ShopSupplyButtonBase::ShowSupplyInfo() {
   const auto info = AssetBundlesManager::Instantiate(kSupplyBundle, "SupplyInfo", MainCanvas());
   info->SetName("SupplyInfoPanelEX1");
   info->Child<Image>("Picture")->SetSprite(AssetBundlesManager::GetSprite(kSupplyBundle, _supplyCode + "Info"));
-  info->Child<Text>("Title")->SetText(Child<Text>("Title")->GetText());
+  info->Child<Text>("Title/Label")->SetText(Child<Text>("Title")->GetText());
   for (const InfoLine& line : InfoLines()) {
     const auto row = AssetBundlesManager::Instantiate(kSupplyBundle, "SupplyInfoLine", info->Child("Lines"));
     row->Child<Text>("Label")->SetText(line.label);

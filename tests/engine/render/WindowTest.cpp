@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/render/Screen.h"
+#include "engine/render/text/Text.h"
 #include "engine/render/window/Window.h"
 
 namespace brisquel {
@@ -93,6 +94,33 @@ TEST_F(WindowTest, OutlinesLieBeneathAllLetters) {
     if ((pixel == kRed || pixel == kBlue) && (runs.empty() || runs.back() != pixel)) runs.push_back(pixel);
   }
   EXPECT_THAT(runs, testing::ElementsAre(kBlue, kRed, kBlue, kRed, kBlue));
+}
+
+// Typing shows a centred text's letters where the whole text puts them, on every line, and nowhere else.
+TEST_F(WindowTest, RevealsLettersWhereTheWholeTextPutsThem) {
+  WriteFonts();
+  const auto text = Build("<Canvas/><node name='Line' size='1000 700'><Text font-size='200' color='#f00'/></node>")
+                        ->Child<Text>("Line");
+  text->SetText("popcorn\npop");
+  const auto inked = [this] {
+    const Bitmap picture = _window.TakePicture();
+    std::vector<bool> ink;
+    for (const Pixel& pixel : picture.pixels) ink.push_back(pixel.r > 128 && pixel.g < 100);
+    return ink;
+  };
+  const std::vector<bool> whole = inked();
+  text->SetVisibleLetters(9);
+  const std::vector<bool> typed = inked();
+
+  int shown = 0;
+  int misplaced = 0;
+  for (size_t index = 0; index < typed.size(); ++index) {
+    shown += typed[index];
+    misplaced += typed[index] && !whole[index];
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, std::ranges::count(whole, true));
+  EXPECT_EQ(misplaced, 0);
 }
 
 }  // namespace

@@ -136,6 +136,17 @@ TEST(Tour, RefusesAShortNameAndStartsTheDialogueAfterTheEvolutionOnce) {
   EXPECT_TRUE(game.ShowsText("one more room"));
 }
 
+TEST(Tour, EachUnlockNamesWhatItUnlocks) {
+  StoryJourney game;
+  const std::pair<const char*, const char*> unlocks[] = {{"TutPMUnlockedPanel", "POWERS MACHINE"},
+                                                         {"TutWAEXUnlockedPanel", "W.A.E.X."},
+                                                         {"TutHUDUnlockedPanel", "HEADS-UP DISPLAY"}};
+  for (const auto& [panel, name] : unlocks) {
+    game.PlayUntil(panel);
+    EXPECT_TRUE(game.ShowsText(name)) << panel;
+  }
+}
+
 TEST(Tour, LeavesOnlyTheControlThatItPointsAtWithinReach) {
   StoryJourney game;
   game.PlayUntil("TutPMUnlockedPanel");
