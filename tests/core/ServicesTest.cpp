@@ -13,6 +13,7 @@
 #include "engine/storage/Disk.h"
 #include "engine/storage/Preferences.h"
 #include "platform/Platform.h"
+#include "rules/Balances.h"
 
 namespace brisquel {
 namespace {
@@ -98,6 +99,8 @@ TEST_F(ServicesTest, OnlyAGainedItemRaisesABadge) {
   for (const auto& [code, value] : {std::pair{"C01", 80}, {"C01", -50}, {"C07", 1}, {"C08", -1}, {"LB1", 1}}) {
     Game::UpdateCurrency(code, value);
   }
+  EXPECT_EQ(Game::GetCurrency("C01"), 30);
+  EXPECT_THROW(Game::UpdateCurrency("C01", rules::kMostBalance - 29), Error);
   EXPECT_EQ(Game::GetCurrency("C01"), 30);
   EXPECT_EQ(Save::LoadValueFromFile("notification"), R"({"currency":{"C07":1,"LB1":1}})");
   EXPECT_THAT(bar->reloads, ElementsAre(false, false, false, false, true));

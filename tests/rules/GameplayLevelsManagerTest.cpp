@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/GameplayLevelsManager.h"
+#include "rules/ShooterPace.h"
 
 namespace brisquel::rules {
 namespace {
@@ -29,6 +30,27 @@ TEST(LevelCatalogue, RaisesThePaceWithTheSelection) {
     const std::vector values{got.shootingTimeout, got.malusTimeout, got.malusSpawnPerc, got.malusSpawnPercIncrement,
                              got.shootSpeedDecrement};
     EXPECT_THAT(values, testing::Pointwise(testing::FloatNear(1e-5f), expected));
+  }
+}
+
+// Each shooter at its fastest: after every speed-up, a continue's second pass of the half, and the least jitter.
+TEST(LevelCatalogue, KnowsTheLeastTimeInWhichEachLevelTypeIsPlayed) {
+  struct Case {
+    LevelId level;
+    int pops;
+    float leastTimeout;
+    int shortestPlay;
+  };
+  const Case cases[] = {
+      {{1, 0, 1}, 30, 1.2f * 0.95f * 0.95f - 0.06f, 27},  // classic: 1.023 a pop
+      {{1, 0, 10}, 39, 1.16f - 0.15f, 35},                // balloons: no speed-up
+      {{1, 0, 3}, 32, 1.16f - 0.08f - 0.15f, 26},         // inverted gravity: one speed-up
+      {{2, 1, 17}, 64, 1.04f - 0.16f - 0.15f, 42},        // waterfall: two speed-ups
+      {{3, 2, 24}, 89, 0.8f - 6 * 0.044f - 0.15f, 30},    // limits removal: six steps
+  };
+  for (const auto& [level, pops, leastTimeout, shortestPlay] : cases) {
+    EXPECT_NEAR(shooter_pace::LeastShootingTimeout(level), leastTimeout, 1e-5f) << level.world << "-" << level.level;
+    EXPECT_EQ(shooter_pace::ShortestPlaySeconds(level, pops), shortestPlay) << level.world << "-" << level.level;
   }
 }
 

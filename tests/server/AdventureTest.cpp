@@ -1,3 +1,4 @@
+#include "rules/ShooterPace.h"
 #include "server/ServerTest.h"
 
 namespace brisquel::server {
@@ -18,7 +19,15 @@ Fields Result(const std::string& from = "", const std::string& to = "") {
 
 class Adventures : public ServerTest {
  protected:
+  static constexpr int kFirstLevelPops = 30;
+
   Reply StartFirstLevel() { return Accepted(kStartPlay, {"1", "1", "D0"}); }
+  // Lets as much time pass as the quickest play of the first level takes.
+  void PlayFirstLevel() { _now += rules::shooter_pace::ShortestPlaySeconds({1, 0, 1}, kFirstLevelPops); }
+  Reply PlayAndWin() {
+    PlayFirstLevel();
+    return Accepted(kWin, Result());
+  }
 };
 
 TEST_F(Adventures, AStartTakesAnOpenLevelAndEnergy) {
@@ -56,7 +65,7 @@ TEST_F(Adventures, AStartUsesUpLuckAndKeepsReplayBoostsForAReplay) {
   });
   StartFirstLevel();
   EXPECT_EQ(State().adventure.activeBoosts, (Fields{"C10", "C11"}));
-  Accepted(kWin, Result());
+  PlayAndWin();
   StartFirstLevel();
   EXPECT_TRUE(State().adventure.activeBoosts.empty());
   EXPECT_EQ(State().adventure.luckStep, 1);
@@ -66,7 +75,12 @@ TEST_F(Adventures, AStartUsesUpLuckAndKeepsReplayBoostsForAReplay) {
 TEST_F(Adventures, OnlyAPossibleResultIsPaidAndOnlyOnce) {
   ExpectRefused(kWin, Result());
   StartFirstLevel();
+  PlayFirstLevel();
+  _now -= 1;
+  ExpectRefused(kWin, Result());
+  _now += 1;
   const std::pair<const char*, const char*> forgeries[] = {
+      {R"("BestStreak":20)", R"("BestStreak":31)"},
       {R"("LevelPlayed":1)", R"("LevelPlayed":2)"},
       {"D0", "D1"},
       {R"("StarsScore":2)", R"("StarsScore":4)"},
@@ -101,7 +115,7 @@ TEST_F(Adventures, APlayIsContinuedOnceEvenAfterItsLoss) {
   ExpectRefused(kContinue, {"AD"});
   Accepted(kContinue, {"C01"});
   EXPECT_EQ(Balance("C01"), 0);
-  Accepted(kWin, Result());
+  PlayAndWin();
 }
 
 TEST_F(Adventures, OnlyAPendingLunchboxIsSwappedIn) {
@@ -111,7 +125,7 @@ TEST_F(Adventures, OnlyAPendingLunchboxIsSwappedIn) {
       player.adventure.play->lunchbox = lunchbox;
       player.lunchboxes.slots.fill({"LB2", _now});
     });
-    Accepted(kWin, Result());
+    PlayAndWin();
   };
   Edit([](Player& player) { player.wallet["C24"] = 1; });
   winWithFullSlots("LB1");

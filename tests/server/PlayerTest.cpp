@@ -20,7 +20,9 @@ TEST_F(PlayerChanges, TheWalletNeitherOverdrawsNorOverflows) {
   EXPECT_THROW(_player.Spend("C01", 51), Refusal);
   EXPECT_THROW(_player.Spend("C01", -1), Refusal);
   EXPECT_THROW(_player.Give("C99", 1), Refusal);
-  _player.Give("C01", kMost);
+  EXPECT_THROW(_player.Give("C01", kMost - 49), Refusal);
+  EXPECT_EQ(_player.Balance("C01"), 50);
+  _player.Give("C01", kMost - 50);
   EXPECT_EQ(_player.Balance("C01"), kMost);
   _player.Spend("C01", kMost);
   EXPECT_EQ(_player.Balance("C01"), 0);

@@ -1,3 +1,4 @@
+#include "rules/Balances.h"
 #include "rules/Shop.h"
 #include "server/ServerTest.h"
 
@@ -85,6 +86,27 @@ TEST_F(ShopTest, SellsEachThingOnceAndAnswersAResend) {
     EXPECT_EQ(State().wallet, wallet) << endpoint;
     ExpectRefusedLater(endpoint, fields);
   }
+}
+
+// Nothing is charged for a grant that the balance cannot hold, and nothing of the grant is cut.
+TEST_F(ShopTest, AGrantPastTheLargestBalanceIsRefusedWhole) {
+  const rules::GolivesOffer& offer = rules::kGolivesOffers.front();
+  const Fields buy{offer.code, rules::kGolivesOfferMark};
+  const auto withGolivesBelowTheMost = [](int room) {
+    return [=](Player& player) { player.wallet = {{"C01", 9000}, {"C02", rules::kMostBalance - room}}; };
+  };
+  Edit(withGolivesBelowTheMost(offer.golives - 1));
+  ExpectRefused("shop/buyShopCurrency", buy);
+  Edit([](Player& player) {
+    player.wallet["C01"] = rules::kMostBalance;
+    player.dailies[daily::kEmbersAd] = 1;
+  });
+  ExpectRefused("home/getHomeEmbersAdRewards");
+
+  Edit(withGolivesBelowTheMost(offer.golives));
+  Accepted("shop/buyShopCurrency", buy);
+  EXPECT_EQ(Balance("C02"), rules::kMostBalance);
+  EXPECT_EQ(Balance("C01"), 9000 - offer.embers);
 }
 
 TEST_F(ShopTest, OneSettingRefusesTheFreeGoods) {

@@ -1,6 +1,7 @@
 #include "driver/Autoplay.h"
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include "engine/base/Time.h"
@@ -121,8 +122,14 @@ std::string DescribePops() {
 
 void StartLevel(Pilot& pilot, rules::LevelId level) {
   const Handle<Node> oldCanvas = pilot.Find("MainCanvas");
-  LevelStart::SyncEnergy([level] { LevelStart::Request(level); });
-  pilot.WaitUntil([&] { return !oldCanvas && Scenes::Current() == LevelStart::kScene; }, "the level");
+  // The map would offer a refill instead; a start without energy is refused by the server.
+  const auto noEnergy = std::make_shared<bool>(false);
+  LevelStart::SyncEnergy([level, noEnergy] {
+    if (LevelStart::ServerHasEnergy()) return LevelStart::Request(level);
+    *noEnergy = true;
+  });
+  pilot.WaitUntil([&] { return *noEnergy || (!oldCanvas && Scenes::Current() == LevelStart::kScene); }, "the level");
+  if (*noEnergy) pilot.Fail("no energy to start the level");
 }
 
 void WaitForPlay(Pilot& pilot) {

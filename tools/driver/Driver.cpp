@@ -43,7 +43,16 @@ Driver::Driver(DriverOptions options)
 }
 
 Driver::~Driver() {
-  std::ofstream(DataFolder() / kCalendarFile) << UnixSeconds();
+  SaveCalendar();
+}
+
+// Aside first, so that a kill never leaves half a file.
+void Driver::SaveCalendar() const {
+  const std::filesystem::path file = DataFolder() / kCalendarFile;
+  std::filesystem::path aside = file;
+  aside += ".new";
+  std::ofstream(aside) << UnixSeconds();
+  std::filesystem::rename(aside, file);
 }
 
 void Driver::StartServer() {
@@ -115,6 +124,8 @@ void Driver::MeasureFrames(std::vector<double>* milliseconds) {
 
 void Driver::AdvanceFrame() {
   ++_frames;
+  // A killed game's next start must not find its clock behind what the server has stamped.
+  if (_options.durable && _frames % kFramesPerSecond == 0) SaveCalendar();
   const auto start = std::chrono::steady_clock::now();
   _game->Step();
   if (!_frameTimes) return;

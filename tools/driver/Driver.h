@@ -84,6 +84,7 @@ class Driver : public Pilot {
   int64_t UnixSeconds() const;
   // With the part of the second that the frames have run.
   double ExactSeconds() const;
+  void SaveCalendar() const;
   Window& OpenWindow(Vec2 pixels);
 
   DriverOptions _options;

@@ -5,12 +5,18 @@
 #include "data/GeneralInfo.h"
 #include "data/save/Collection.h"
 #include "data/save/Wallet.h"
+#include "engine/base/Error.h"
+#include "rules/Balances.h"
 #include "rules/PercentBonus.h"
 
 namespace brisquel {
 
 void GameManagerScript::UpdateCurrency(const std::string& currencyCode, int value) {
   using enum GeneralInfo::CurrencyType;
+  // The server refuses such a grant before it charges anything, so the game never cuts one either.
+  if (value > 0 && !rules::FitsBalance(GetCurrency(currencyCode), value)) {
+    throw Error("{} more {} would pass the largest balance", value, currencyCode);
+  }
   GameSaveManager::AddToKey(keys::kCurrency(currencyCode), value);
   const auto type = GeneralInfo::GetCurrencyType(currencyCode);
   const bool gainedItem = value > 0 && type != CURRENCY;

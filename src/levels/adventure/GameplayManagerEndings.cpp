@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/alerts/AlertPopupManager.h"
 #include "core/audio/MusicManager.h"
 #include "core/game/GameManagerScript.h"
@@ -56,7 +58,9 @@ LevelResult GameplayManager::Result() const {
           .stars = rules::GetLevelStars(_missedPops),
           .points = _scoring.GetPointsScore(),
           .emblem = rules::GetLevelEmblem(_scoring.GetPointsScore(), _levelPopsCount),
-          .bestStreak = _scoring.BestStreak(),
+          // A balloon and the pop in it count twice, as do the pops that thorns and events add. The server takes no
+          // streak longer than the level's list.
+          .bestStreak = std::min(_scoring.BestStreak(), _levelPopsCount),
           .essences = _essencesGained,
           .showcasePops = _worldShowcasePopsOwned,
           .genericPops = _genericPopsPopped,

@@ -6,6 +6,7 @@
 #include "data/save/Adventure.h"
 #include "data/save/Energy.h"
 #include "data/save/SaveKeys.h"
+#include "engine/base/Shared.h"
 #include "engine/base/Strings.h"
 #include "rules/GameplayLevelsManager.h"
 #include "rules/LevelRewards.h"
@@ -22,6 +23,10 @@ constexpr int kTankPart = 3;
 int64_t Now() {
   return ToUnixSeconds(Clock::Now());
 }
+
+struct LastEnergySync {
+  int serverEnergy = 0;
+};
 
 void Select(rules::LevelId level) {
   GameManagerScript& game = GameManagerScript::Instance();
@@ -54,7 +59,7 @@ void SaveStart(rules::LevelId level, const Reply& reply) {
 void LevelStart::SyncEnergy(std::function<void()> onSynced) {
   NetworkManager::ServerRequest(kEnergyPath, {}, [onSynced](const Reply& reply) {
     rules::Energy energy = save::LoadEnergy();
-    energy.value = reply.IntAt(1);
+    energy.value = Shared<LastEnergySync>().serverEnergy = reply.IntAt(1);
     energy.lastRefresh = ParseLong(reply[2]);
     // The meter's countdown leaves its stamp behind, so only the server can tell what has spilled over.
     if (reply.Size() > kTankPart) energy.tank = reply.IntAt(kTankPart);
@@ -62,6 +67,10 @@ void LevelStart::SyncEnergy(std::function<void()> onSynced) {
     GameSaveManager::SyncFile();
     onSynced();
   });
+}
+
+bool LevelStart::ServerHasEnergy() {
+  return Shared<LastEnergySync>().serverEnergy > 0;
 }
 
 void LevelStart::Request(rules::LevelId level, std::function<void()> onStarted) {

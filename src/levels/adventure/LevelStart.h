@@ -21,6 +21,9 @@ class LevelStart {
 
   // Saves the server's energy, with what the wait has earned, and syncs.
   static void SyncEnergy(std::function<void()> onSynced);
+  // Whether the last sync found a point to spend. A meter whose clock runs ahead may count one that the server does
+  // not give yet, and the server refuses a start without it.
+  static bool ServerHasEnergy();
 
   // Asks the server, which refuses a player without energy. On success it spends one energy, selects the level, saves
   // the keys above, moves the pops-luck boost on, runs the callback, syncs and loads the scene.

@@ -124,7 +124,9 @@ void WorldLevelsController::CheckEnergyToPlay() {
   _energyController->CheckPlayerEnergy(Bind(this, &Self::CheckEnergyCallback, _currentLevel));
 }
 
+// A start that the server must refuse is not sent.
 void WorldLevelsController::CheckEnergyCallback(rules::LevelId level) {
+  if (!LevelStart::ServerHasEnergy()) return _energyController->ShowEnergyTankPanel();
   LevelStart::Request(level, Bind(this, &Self::PlayGameCallback, level));
 }
 

@@ -9,13 +9,11 @@
 #include "playfield/pops/ClassicPopcorn.h"
 #include "playfield/pops/PopCodes.h"
 #include "playfield/powers/PopPowerBase.h"
+#include "rules/ShooterPace.h"
 
 namespace brisquel {
 namespace {
 
-constexpr float kLeastJitter = -0.15f;
-constexpr float kMostJitter = 0.1f;
-constexpr float kHalfwaySpeedUp = 0.08f;
 // Whatever the level began with.
 constexpr float kMalusPercAfterThorn = 15;
 constexpr float kIntimidationTimeout = 0.35f;
@@ -70,11 +68,11 @@ void PopcornShooterBase::LaunchNext() {
 }
 
 float PopcornShooterBase::DrawJitter() const {
-  return Random::Float(kLeastJitter, kMostJitter);
+  return Random::Float(rules::shooter_pace::kLeastJitter, rules::shooter_pace::kMostJitter);
 }
 
 void PopcornShooterBase::SpeedUp() {
-  _shootingTimeout -= kHalfwaySpeedUp;
+  _shootingTimeout -= rules::shooter_pace::kHalfwaySpeedUp;
 }
 
 void PopcornShooterBase::SpeedUpOnceAtHalf() {

@@ -2,19 +2,18 @@
 
 #include "engine/base/Random.h"
 #include "playfield/shooters/PopcornShooterBase.h"
+#include "rules/ShooterPace.h"
 
 namespace brisquel {
 
 // Keeps a steadier beat than the others, and quickens it when half the pops are out.
 class PopcornShooterClassicLevel final : public PopcornShooterBase {
-  static constexpr float kHalfwayFactor = 0.95f;
-  static constexpr float kLeastJitter = -0.06f;
-  static constexpr float kMostJitter = 0.04f;
-
   void AdjustShootTime() override {
-    if (IsAtHalf()) _shootingTimeout *= kHalfwayFactor;
+    if (IsAtHalf()) _shootingTimeout *= rules::shooter_pace::kClassicHalfwayFactor;
   }
-  float DrawJitter() const override { return Random::Float(kLeastJitter, kMostJitter); }
+  float DrawJitter() const override {
+    return Random::Float(rules::shooter_pace::kClassicLeastJitter, rules::shooter_pace::kClassicMostJitter);
+  }
 };
 
 }  // namespace brisquel

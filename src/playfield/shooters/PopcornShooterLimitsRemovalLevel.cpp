@@ -1,10 +1,11 @@
 #include "playfield/shooters/PopcornShooterLimitsRemovalLevel.h"
 
+#include "rules/ShooterPace.h"
+
 namespace brisquel {
 namespace {
 
-// A step is due when more than that share of the pops is out.
-constexpr std::array kStepPercents = {10, 20, 25, 30, 40, 55};
+constexpr const auto& kStepPercents = rules::shooter_pace::kLimitsRemovalStepPercents;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/Balances.h"
 #include "rules/PercentBonus.h"
 #include "server/Refusal.h"
 
@@ -33,8 +34,8 @@ int Player::Balance(const std::string& currency) const {
 void Player::Give(const std::string& currency, int amount) {
   _tables["currency"].Get(currency);
   Require(amount >= 0, "negative amount");
-  wallet[currency] =
-      static_cast<int>(std::min<int64_t>(int64_t{Balance(currency)} + amount, std::numeric_limits<int>::max()));
+  Require(rules::FitsBalance(Balance(currency), amount), "the balance would pass the largest amount");
+  wallet[currency] = Balance(currency) + amount;
 }
 
 void Player::Spend(const std::string& currency, int64_t amount) {
@@ -90,7 +91,7 @@ bool Player::AddPP(const std::string& code, int value) {
   const bool isNew = !OwnsPower(code);
   const rules::PpGain gain = rules::AddPP(PowerRarity(code), ValueOf(powers, code).stars, value);
   Power& power = powers[code];
-  Require(value > 0 && gain.pp <= std::numeric_limits<int>::max() - power.pp, "PP out of range");
+  Require(value > 0 && rules::FitsBalance(power.pp, gain.pp), "PP out of range");
   power.pp += gain.pp;
   if (gain.infusions) Give(gain.infusions->code, gain.infusions->amount);
   return isNew;

@@ -50,6 +50,16 @@ TEST(LevelWin, FirstClearThenAReplayWithoutTheStory) {
   game.RestartAndCompare();
 }
 
+// Each balloon and the pop that it frees lengthen the streak, yet the result claims no more than the level's pops.
+TEST(LevelWin, APerfectBalloonsLevelIsPaidWithAStreakOfItsPops) {
+  LevelJourney game(PlayerKind::Ready, {1, 0, 10}, [](server::Player& player) { ClearUpTo(player, 10); });
+  const int pops = game.GetServer().ReadPlayer(game.Get("user.guestID")).adventure.play->popsCount;
+  game.Win();
+  EXPECT_GT(game.Level().GetScoring().BestStreak(), pops);
+  EXPECT_EQ(game.GetInt("PlayerData/Stats/BestStreak"), pops);
+  EXPECT_EQ(game.GetServer().ReadPlayer(game.Get("user.guestID")).stats.bestStreak, pops);
+}
+
 TEST(LevelWin, TheLastLevelOpensADifficultyAndAWorldAtTheLastDailyStep) {
   LevelJourney game(PlayerKind::Ready, {1, 0, 24}, [](server::Player& player) {
     ClearUpTo(player, 24);

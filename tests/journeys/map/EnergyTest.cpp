@@ -84,16 +84,20 @@ TEST(MapEnergy, ALaterMeterRefillsAloneAndAClockBehindTakesNothing) {
   }
 }
 
-// The server answers as its own clock stands, and the meter adds what its clock, further on, has earned since. Whether
-// a restore goes on is the server's to say.
+constexpr int64_t kDeviceAheadSeconds = 120;
+// The meter counts its point a little after this, and the server gives it long after.
+constexpr float kLeadSeconds = 30;
+
+void PutDeviceAhead(server::ServerOptions& options) {
+  options.clock = [deviceClock = options.clock] { return deviceClock() - kDeviceAheadSeconds; };
+}
+
+// The server answers as its own clock stands, and the meter adds what the device's clock, further on, has earned since.
+// Whether a restore goes on is the server's to say.
 TEST(MapEnergy, ARestoreGoesOnUnlessTheServerReportsAFullMeter) {
-  constexpr int64_t kServerBehind = 600;
-  MapJourney game(PlayerKind::Ready, WithEnergy(5, 0, rules::kEnergyCooldownSeconds));
-  game.ReplaceServer([](server::ServerOptions& options) {
-    options.clock = [clock = options.clock] { return clock() - kServerBehind; };
-  });
-  game.GoHome();
-  game.Tap("AdventureButton");
+  MapJourney game({.player = PlayerKind::Ready,
+                   .preparePlayer = WithEnergy(5, 0, rules::kEnergyCooldownSeconds - kDeviceAheadSeconds / 2),
+                   .prepareServer = PutDeviceAhead});
   game.OpenLevels();
   EXPECT_EQ(game.GetInt("energy.energyValue"), rules::kMaxEnergy);
 
@@ -101,6 +105,31 @@ TEST(MapEnergy, ARestoreGoesOnUnlessTheServerReportsAFullMeter) {
   game.Tap("RestoreWithADButton");
   game.Tap("CollectAdReward");
   game.WaitUntil([&] { return game.Get("dailies.ENERGY_TANK_REF_AD") == "0"; }, "the restore");
+}
+
+// The game was killed in a level on its last point, so the server holds that play open. With the device's clock ahead
+// of the server's, the meter counts the next point before the server gives it: Play then opens the restore panel
+// rather than ask for a start that the server must refuse, and once the server's point is there the level starts.
+TEST(MapEnergy, AStartAfterACrashOnTheLastPointWaitsForTheServersPoint) {
+  MapJourney game({.player = PlayerKind::Ready,
+                   .preparePlayer = WithEnergy(1),
+                   .prepareServer = PutDeviceAhead});
+  game.OpenLevels();
+  game.Play();
+  WaitForPlay(game);
+  game.Relaunch();
+  game.GoHome();
+  game.EnterMap();
+  game.OpenLevels();
+  game.Run(static_cast<float>(rules::kEnergyCooldownSeconds - kDeviceAheadSeconds) - kLeadSeconds);
+  game.WaitUntil([&] { return Meter(game) == "1+0"; }, "the meter's point");
+
+  game.Tap("PlayButton");
+  game.WaitFor("EnergyRestorePanel");
+  game.Tap("CloseEnergyPanelButton");
+  game.AdvanceClock(std::chrono::seconds(kDeviceAheadSeconds));
+  game.Play();
+  EXPECT_EQ(game.GetServer().ReadPlayer(game.Get("user.guestID")).energy.value, 0);
 }
 
 }  // namespace

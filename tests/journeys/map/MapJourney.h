@@ -13,7 +13,10 @@ namespace brisquel {
 class MapJourney : public Journey {
  public:
   explicit MapJourney(PlayerKind player = PlayerKind::Ready, std::function<void(server::Player&)> prepare = {})
-      : Journey(player, std::move(prepare)) {
+      : MapJourney(DriverOptions{.player = player, .preparePlayer = std::move(prepare)}) {}
+  explicit MapJourney(DriverOptions options) : Journey(std::move(options)) { EnterMap(); }
+
+  void EnterMap() {
     Tap("AdventureButton");
     WaitFor("WorldsMenu");
   }

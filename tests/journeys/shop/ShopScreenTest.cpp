@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "journeys/levels/LevelJourney.h"
 #include "journeys/shop/ShopJourney.h"
+#include "rules/Balances.h"
 #include "rules/DateChange.h"
 
 namespace brisquel {
@@ -91,6 +92,20 @@ TEST(Shop, AGlideToTheSectionOnShowDoesNotHoldTheScroll) {
   game.Drag({0, -300}, {0, 300});
   game.Run(1);
   EXPECT_LT(ScrollPosition(game), 0.95f);
+}
+
+// Golives that the balance could not hold are refused whole, and the Embers stay where they were on both sides.
+TEST(Shop, GolivesPastTheLargestBalanceCostNothing) {
+  ShopJourney game([](server::Player& player) { player.wallet = {{"C01", 250}, {"C02", rules::kMostBalance - 1}}; });
+  game.GlideTo("Golives");
+  game.ErrorsDuring([&] {
+    game.Tap("GolivesPack1/Buy");
+    game.WaitForText("A generic error has occurred");
+  });
+  game.Tap("Confirm");
+  EXPECT_EQ(game.Held("C01"), 250);
+  EXPECT_EQ(game.Held("C02"), rules::kMostBalance - 1);
+  game.RestartAndCompare();
 }
 
 TEST(Shop, AFailedRefreshLeavesAWayOutAndIsTriedAgain) {

@@ -4,12 +4,15 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "driver/Autoplay.h"
 #include "driver/Driver.h"
+#include "engine/base/Clock.h"
+#include "rules/Energy.h"
 #include "server/player/Player.h"
 #include "support/Soak.h"
 #include "support/TemporaryFolder.h"
@@ -36,6 +39,17 @@ constexpr char kSitting[] = R"(
   restart
 )";
 
+// Stays ten minutes in a level that is lost, then prints the energy left and stays on.
+constexpr int kSecondsInTheLevel = 600;
+const std::string kLevelLeftOpen =
+    fmt::format("level 1 1\nrun {}\nget energy.energyValue\nrun 100000\n", kSecondsInTheLevel);
+constexpr auto kLongestWaitForPrint = std::chrono::seconds(60);
+constexpr auto kPrintPoll = std::chrono::milliseconds(5);
+
+void LastPoint(server::Player& player) {
+  player.energy = {.value = 1, .lastRefresh = player.Now()};
+}
+
 void TopUp(server::Player& player) {
   player.wallet["C01"] = 1000;
   player.energy = {.value = 5, .lastRefresh = player.Now()};
@@ -45,7 +59,16 @@ class KillSoak : public testing::Test {
  protected:
   // Plays the sitting in a process of its own, and gives its wait status.
   int Play(std::optional<Clock::duration> killAfter = {}) {
-    std::ofstream(_script) << kSitting;
+    const pid_t child = Spawn(kSitting);
+    if (killAfter) {
+      std::this_thread::sleep_for(*killAfter);
+      kill(child, SIGKILL);
+    }
+    return Reap(child);
+  }
+
+  pid_t Spawn(const std::string& sitting) const {
+    std::ofstream(_script) << sitting;
     std::string program = ProgramFolder() / "drive";
     const char* arguments[] = {program.c_str(), "--durable",   "--player",      "rich",
                                "--data-dir",    _data.c_str(), _script.c_str(), nullptr};
@@ -56,16 +79,26 @@ class KillSoak : public testing::Test {
     const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw DriveFailure("cannot start " + program);
+    return child;
+  }
 
-    if (killAfter) {
-      std::this_thread::sleep_for(*killAfter);
-      kill(child, SIGKILL);
-    }
+  int Reap(pid_t child) {
     int status = 0;
     waitpid(child, &status, 0);
     std::ifstream printed(_output);
     for (int golives = 0; printed >> golives;) _confirmed = golives;
     return status;
+  }
+
+  // The sitting is killed as soon as it has printed its first line.
+  int KillOncePrinted(const std::string& sitting) {
+    const pid_t child = Spawn(sitting);
+    const auto deadline = Clock::now() + kLongestWaitForPrint;
+    while (std::filesystem::file_size(_output) == 0 && Clock::now() < deadline) {
+      std::this_thread::sleep_for(kPrintPoll);
+    }
+    kill(child, SIGKILL);
+    return Reap(child);
   }
 
   void ExpectNothingLost() {
@@ -103,6 +136,32 @@ TEST_F(KillSoak, TheAccountAndConfirmedProgressSurvive) {
     kills += killed;
     ExpectNothingLost();
   }
+}
+
+// The play that the kill leaves open on the server stands in the way of neither the refill nor the next start, and the
+// clock of the next start goes on from the kill.
+TEST_F(KillSoak, ALevelLeftOpenOnTheLastPointBlocksNothing) {
+  _guest = Driver({.dataFolder = _data, .player = PlayerKind::Rich, .preparePlayer = LastPoint, .durable = true})
+               .Get(kGuestKey);
+  const int status = KillOncePrinted(kLevelLeftOpen);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the sitting ended before the kill";
+  ASSERT_GT(std::filesystem::file_size(_output), 0u) << "the level did not begin";
+  ASSERT_EQ(_confirmed, 0) << "the energy left in the level";
+
+  Driver game({.dataFolder = _data, .player = PlayerKind::New, .durable = true});
+  game.GoHome();
+  const std::optional<server::OpenPlay> open = game.GetServer().ReadPlayer(_guest).adventure.play;
+  ASSERT_TRUE(open.has_value());
+  EXPECT_GE(ToUnixSeconds(brisquel::Clock::Now()), open->started + kSecondsInTheLevel) << "the clock went back";
+  try {
+    StartLevel(game, {1, 0, 1});
+    ADD_FAILURE() << "a level started without energy";
+  } catch (const DriveFailure& failure) {
+    EXPECT_THAT(failure.what(), testing::HasSubstr("no energy"));
+  }
+  game.AdvanceClock(std::chrono::seconds(rules::kEnergyCooldownSeconds));
+  StartLevel(game, {1, 0, 1});
+  EXPECT_EQ(game.GetInt("energy.energyValue"), 0);
 }
 
 }  // namespace

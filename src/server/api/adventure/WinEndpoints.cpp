@@ -2,6 +2,7 @@
 
 #include "rules/DateChange.h"
 #include "rules/LevelRewards.h"
+#include "rules/ShooterPace.h"
 #include "server/api/Routes.h"
 
 namespace brisquel::server {
@@ -40,7 +41,7 @@ void RecordStats(Call& call, const OpenPlay& play, const Row& result, int points
   GameplayStats& stats = call.player.stats;
   ++stats.totalWins;
   stats.bestScore = std::max(stats.bestScore, points);
-  stats.bestStreak = std::max(stats.bestStreak, result.Object("GameplayStats").Int("BestStreak", 0, MostPops(play)));
+  stats.bestStreak = std::max(stats.bestStreak, result.Object("GameplayStats").Int("BestStreak", 0, play.popsCount));
   stats.playTime += std::max<int64_t>(call.now - play.started, 0);
   ++call.player.dailyTask.games;
   call.player.AddDecorations(result.List("Decorations"), MostPops(play));
@@ -97,6 +98,8 @@ void GetAdventurePlayRewards(Call& call) {
   Require(result.Int("WorldPlayed") == play->level.world && result.Int("LevelPlayed") == play->level.level &&
               result.Text("DifficultyPlayed") == DifficultyCode(play->level.difficulty),
           "another level is being played");
+  Require(call.now - play->started >= rules::shooter_pace::ShortestPlaySeconds(play->level, play->popsCount),
+          "the level cannot have been played so soon");
 
   const int points = result.Int("PointsScore", 0, MostPops(*play) * kMostPointsPerPop);
   const LevelScore score{result.Int("StarsScore", 1, rules::kMaxStars), points,

@@ -1,6 +1,6 @@
-#include <limits>
 #include <set>
 
+#include "rules/Balances.h"
 #include "rules/Currencies.h"
 #include "rules/PowerPoints.h"
 #include "server/api/Routes.h"
@@ -27,7 +27,7 @@ void IncrementPP(Call& call) {
   const std::string& code = call.Text(0);
   const std::string& item = call.Text(1);
   Power& power = call.player.OwnedPower(code);
-  const int pp = call.Int(2, 1, std::numeric_limits<int>::max() - power.pp);
+  const int pp = call.Int(2, 1, rules::kMostBalance - power.pp);
   const auto itemsPerPP = rules::InfusionsPerPP(call.player.PowerRarity(code), item);
   Require(power.stars < rules::kMaxPowerStars, "power has all its stars");
   Require(itemsPerPP.has_value(), "wrong item for this power");
