@@ -111,9 +111,7 @@ TEST(MapEnergy, ARestoreGoesOnUnlessTheServerReportsAFullMeter) {
 // of the server's, the meter counts the next point before the server gives it: Play then opens the restore panel
 // rather than ask for a start that the server must refuse, and once the server's point is there the level starts.
 TEST(MapEnergy, AStartAfterACrashOnTheLastPointWaitsForTheServersPoint) {
-  MapJourney game({.player = PlayerKind::Ready,
-                   .preparePlayer = WithEnergy(1),
-                   .prepareServer = PutDeviceAhead});
+  MapJourney game({.player = PlayerKind::Ready, .preparePlayer = WithEnergy(1), .prepareServer = PutDeviceAhead});
   game.OpenLevels();
   game.Play();
   WaitForPlay(game);
