@@ -80,3 +80,13 @@ function(brisquel_tests folder)
   gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. PROPERTIES LABELS ${folder} DISCOVERY_MODE PRE_TEST
                        NO_PRETTY_VALUES)
 endfunction()
+
+# The daily reset is at 07:00 UTC for game and server alike, whatever the device's zone. These run the tests that the
+# filter picks again under zones far from UTC, on both sides of the date line, so that nothing reads local time.
+function(brisquel_tests_far_from_utc folder filter)
+  foreach(zone Pacific/Kiritimati America/Adak)
+    string(REPLACE "/" "." name ${zone})
+    add_test(NAME ${folder}.FarFromUtc.${name} COMMAND ${folder}-tests --gtest_filter=${filter})
+    set_tests_properties(${folder}.FarFromUtc.${name} PROPERTIES ENVIRONMENT TZ=${zone} LABELS ${folder})
+  endforeach()
+endfunction()

@@ -4,6 +4,7 @@
 #include "core/audio/MusicManager.h"
 #include "core/game/ErrorLoggerManager.h"
 #include "core/game/GameManagerScript.h"
+#include "core/save/DamagedStores.h"
 #include "core/save/GameSaveManager.h"
 #include "engine/assets/Assets.h"
 #include "platform/Platform.h"
@@ -18,6 +19,8 @@ void StartCoreServices(Settings settings) {
   ErrorLoggerManager::Install();
   AlertsNotificationManager::Load();
   MusicManager::Load();
+  // Once the error reports can be written, and every store has been opened.
+  DamagedStores::Report();
 }
 
 }  // namespace brisquel

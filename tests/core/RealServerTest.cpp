@@ -38,7 +38,7 @@ class RealServerTest : public CoreTest {
     Boot({link.backendUrl, link.mediaUrl, link.cipherKey, link.pinnedKey});
     _panel = Node::Create("SignInPanel");
     _panel->Hide();
-    PlayerAuthenticationManager::SetSignInPanel(_panel, {});
+    PlayerAuthenticationManager::SetSignInPanel(_panel, {}, {});
     Http::SetFaults([this](const std::string& url) {
       _signInsSent += url.find("/api/user/") != std::string::npos;
       return Http::Fault::None;

@@ -1,5 +1,6 @@
 #include <deque>
 #include <mutex>
+#include <set>
 
 #include "core/CoreTest.h"
 #include "core/link/NetworkManager.h"
@@ -35,9 +36,10 @@ class ServerLinkTest : public CoreTest {
     GameSaveManager::SaveKeyToFile("user.guestID", "guest");
   }
 
-  server::Response Answer(std::string_view payload) {
+  server::Response Answer(std::string_view payload, std::string_view requestId) {
     const std::scoped_lock lock(_mutex);
     _payloads.emplace_back(payload);
+    _requestIds.emplace_back(requestId);
     if (_script.empty()) return {};
     const server::Response next = _script.front();
     _script.pop_front();
@@ -51,15 +53,20 @@ class ServerLinkTest : public CoreTest {
   std::mutex _mutex;
   std::deque<server::Response> _script;
   std::vector<std::string> _payloads;
+  std::vector<std::string> _requestIds;
   std::vector<std::string> _calls;
   server::Certificate _certificate{server::LoadSecrets(TestServerOptions({}).secretsFolder).certificatePem};
   server::Listener _backend{"127.0.0.1", 0, &_certificate,
-                            [this](auto, auto payload, auto) { return Answer(payload); }};
+                            [this](auto, auto payload, auto requestId) { return Answer(payload, requestId); }};
 };
 
 TEST_F(ServerLinkTest, SendsEachFormAndLogsNoPayload) {
-  std::vector<std::string> lines;
+  std::vector<std::string> lines, urls;
   Log::Listen([&](const LogEntry& entry) { lines.push_back(entry.message); });
+  Http::SetFaults([&](const std::string& url) {
+    urls.push_back(url);
+    return Http::Fault::None;
+  });
   _script = {{}, {}, {}, kExpired, kSignedIn};
   NetworkManager::ServerRequest(kPath, {}, {});
   NetworkManager::ServerRequest(kPath, {"é", -3, Json::Array({1})}, {});
@@ -70,6 +77,15 @@ TEST_F(ServerLinkTest, SendsEachFormAndLogsNoPayload) {
                                      Enciphered("jwt") + "%#%Zoé + 1&", Enciphered("guest#@#Y"),
                                      Enciphered("new-jwt") + "%#%Zoé + 1&"));
   EXPECT_THAT(lines, testing::AllOf(testing::SizeIs(6), testing::Each(testing::EndsWith("?pValue="))));
+  // The request's id travels beside the URL, which ends with the payload. A replay after the re-login keeps it.
+  ASSERT_EQ(urls.size(), _payloads.size());
+  for (size_t i = 0; i < urls.size(); ++i) {
+    EXPECT_THAT(urls[i], testing::EndsWith("?pValue=" + UrlEncode(_payloads[i])));
+  }
+  ASSERT_EQ(_requestIds.size(), 6);
+  EXPECT_EQ(_requestIds[5], _requestIds[3]);
+  EXPECT_THAT(std::set(_requestIds.begin(), _requestIds.end()),
+              testing::AllOf(testing::SizeIs(5), testing::Not(testing::Contains(""))));
 }
 
 TEST_F(ServerLinkTest, EachKindOfReplyHasItsOutcome) {
@@ -121,6 +137,8 @@ TEST_F(ServerLinkTest, WithNowhereToShowTheAlertItResendsAfterAPause) {
   NetworkManager::ImportTable(kPath, "table", {}, false);
   RunFor(4);
   EXPECT_THAT(_payloads, ElementsAre(Enciphered("jwt#@#table"), Enciphered("jwt#@#table")));
+  ASSERT_EQ(_requestIds.size(), 2);
+  EXPECT_EQ(_requestIds[0], _requestIds[1]);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/assets/Archive.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Preferences.h"
@@ -125,7 +126,7 @@ TEST_F(ServicesTest, OnlyAnAdWatchedToItsEndPays) {
   int paid = 0;
   Game::ShowRewardedAD([&] { paid += 1; }, "abandoned");
   Game::ShowRewardedAD([&] { paid += 10; }, "not_ready");
-  EXPECT_EQ(Node::Named("TextAlert(Clone)")->Child<Text>("Message")->GetText(), "AD loading, please retry");
+  EXPECT_EQ(Node::Named("TextAlert(Clone)")->Child<Text>("Band/Message")->GetText(), "AD loading, please retry");
   Tap("CloseAd");
   Game::ShowRewardedAD([&] { paid += 100; }, "home_embers");
   RunFor(5);
@@ -140,7 +141,7 @@ TEST_F(ServicesTest, ATextAlertReplacesTheLastAndStaysFourSeconds) {
   RunFor(3);
   AlertPopupManager::ShowActiveTextAlert("second");
   Step();
-  EXPECT_EQ(Node::Named("TextAlert(Clone)")->Child<Text>("Message")->GetText(), "second");
+  EXPECT_EQ(Node::Named("TextAlert(Clone)")->Child<Text>("Band/Message")->GetText(), "second");
   RunFor(3.9f);
   EXPECT_TRUE(Node::Find("TextAlert(Clone)"));
   RunFor(0.2f);
@@ -163,6 +164,25 @@ TEST_F(ServicesTest, AQuestionClosesWithItsAnswerUnlessItStaysOpen) {
   Tap("Cancel");
   EXPECT_FALSE(second);
   EXPECT_EQ(answers, "YYN");
+}
+
+// Gold spends and green goes on: the YES says which it is. A price in a currency is in the lunchbox journeys.
+TEST_F(ServicesTest, AQuestionsYesIsGoldOnlyWhenItSpends) {
+  struct Case {
+    ConfirmAlert::Question question;
+    std::string look;
+  };
+  const std::vector<Case> cases{
+      {{}, "Button-go"},
+      {{.cost = ConfirmAlert::Cost{"FREE"}}, "Button-go"},
+      {{.spends = true}, "Button-spend"},
+  };
+  for (const auto& [question, look] : cases) {
+    const auto alert = ConfirmAlert::Ask(question);
+    EXPECT_THAT(alert->Child<Image>("Confirm")->GetSprite().Name(), testing::EndsWith(look));
+    alert->Close();
+    Step();
+  }
 }
 
 TEST_F(ServicesTest, SoundFollowsTheStoredVolumesAfterARestart) {
@@ -203,6 +223,13 @@ TEST_F(ServicesTest, AnErrorLeavesAReportAndAWarningNone) {
   EXPECT_THAT(FileText("Logs/15-01-27_8-00-00_P000001.txt"),
               testing::AllOf(testing::StartsWith("BRISQUEL Linux\n\nit broke\n\n\nDevice Model:  "),
                              HasSubstr("\nGame State:  HomeMenu\nActive Scene:  Blank\nEngine Version:  ")));
+
+  // Within the same second, each later report keeps its own file.
+  Log::Error("again");
+  Log::Error("and again");
+  EXPECT_THAT(FileText("Logs/15-01-27_8-00-00_P000001.txt"), HasSubstr("it broke"));
+  EXPECT_THAT(FileText("Logs/15-01-27_8-00-00_P000001-2.txt"), HasSubstr("\nagain\n"));
+  EXPECT_THAT(FileText("Logs/15-01-27_8-00-00_P000001-3.txt"), HasSubstr("and again"));
 }
 
 }  // namespace

@@ -110,6 +110,12 @@ TEST(Hearing, HearsSilenceClippingUnevenLoudnessAndClicksAtTheLoop) {
   std::fill(hole.samples.end() - hole.SamplesIn(0.3), hole.samples.end(), 0.0f);
   Wave asked = hum;
   asked.Amplify(-12);
+  // Left and right alike, and left against right.
+  Wave centred{2, {}}, opposed{2, {}};
+  for (float sample : hum.samples) {
+    centred.samples.insert(centred.samples.end(), {sample, sample});
+    opposed.samples.insert(opposed.samples.end(), {sample, -sample});
+  }
   const struct {
     const char* what;
     Wave wave;
@@ -127,6 +133,8 @@ TEST(Hearing, HearsSilenceClippingUnevenLoudnessAndClicksAtTheLoop) {
       {"a loop that stops mid-wave", Sine(440.25, 0.22), loop, "it clicks where it loops"},
       {"a broken end that is no loop", Sine(440.25, 0.22), effect, "fine"},
       {"a loop that stops before its end", hole, loop, "falls nearly silent before it loops"},
+      {"a stereo loop in the middle", centred, loop, "fine"},
+      {"a stereo loop at odds with itself", opposed, loop, "its channels cancel out"},
   };
   for (const auto& [what, wave, standard, heard] : cases)
     EXPECT_THAT(complaint(wave, standard), HasSubstr(heard)) << what;

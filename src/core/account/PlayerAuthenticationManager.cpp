@@ -4,6 +4,7 @@
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
 #include "platform/Platform.h"
+#include "rules/wire/Wire.h"
 
 namespace brisquel {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 struct SignInState {
   Handle<Node> _signInPanel;
   Handle<Node> _guestConfirmation;
+  Handle<Node> _unknownGuest;
   ReplyCallback _playerLoginCallback;
   std::function<void()> _onFailed;
   bool _firstSignIn = true;
@@ -39,9 +41,11 @@ void PlayerAuthenticationManager::LoginPlayer(ReplyCallback callback, std::funct
   Platform::Accounts().SignInSilently(OnAuthenticationFinished);
 }
 
-void PlayerAuthenticationManager::SetSignInPanel(Handle<Node> panel, Handle<Node> guestConfirmation) {
+void PlayerAuthenticationManager::SetSignInPanel(Handle<Node> panel, Handle<Node> guestConfirmation,
+                                                 Handle<Node> unknownGuest) {
   State()._signInPanel = std::move(panel);
   State()._guestConfirmation = std::move(guestConfirmation);
+  State()._unknownGuest = std::move(unknownGuest);
 }
 
 void PlayerAuthenticationManager::ExplicitSignIn() {
@@ -58,7 +62,33 @@ void PlayerAuthenticationManager::GuestSignIn() {
   SetShown(State()._guestConfirmation, false);
   SetShown(State()._signInPanel, false);
   State()._usesAccount = false;
-  NetworkManager::UserGuestSignIn(GuestId(), PlayerSigninCallback, OnLoginFail);
+  const std::string guestId = GuestId();
+  NetworkManager::UserGuestSignIn(guestId, PlayerSigninCallback, OnLoginFail,
+                                  [guestId](const Reply& refusal) { OnGuestRefused(guestId, refusal); });
+}
+
+// A stored guest that the server refuses to sign in belongs to no player: its data may have been reset. Sending it
+// again would be refused for ever, so the player chooses another way on. Any other failure keeps the id.
+void PlayerAuthenticationManager::OnGuestRefused(const std::string& guestId, const Reply& refusal) {
+  const bool unknown = !guestId.empty() && refusal[1] == rules::error_code::kSignInFailed;
+  if (!unknown || !State()._firstSignIn) return NetworkManager::ShowGenericErrorAlert();
+  // The sign-in panel around it comes up next, as for any failed sign-in.
+  SetShown(State()._unknownGuest, true);
+}
+
+void PlayerAuthenticationManager::StartAsNewGuest() {
+  ForgetRefusedGuest();
+  GuestSignIn();
+}
+
+void PlayerAuthenticationManager::StartWithAccount() {
+  ForgetRefusedGuest();
+  ExplicitSignIn();
+}
+
+void PlayerAuthenticationManager::ForgetRefusedGuest() {
+  SetShown(State()._unknownGuest, false);
+  GameSaveManager::DeleteKey(kGuestIdKey, true);
 }
 
 bool PlayerAuthenticationManager::CheckAuthentication(const SignInResult& result) {

@@ -21,13 +21,17 @@ class PlayerAuthenticationManager {
   // the token is stored. Until the first success, a failure shows the sign-in panel, whose choices keep this callback.
   static void LoginPlayer(ReplyCallback callback, std::function<void()> onFailed = {});
 
-  // The first scene's panel, and the confirmation within it. Both start hidden.
-  static void SetSignInPanel(Handle<Node> panel, Handle<Node> guestConfirmation);
+  // The first scene's panel, the confirmation within it, and the question asked when the server knows no player by
+  // the stored guest id. All start hidden.
+  static void SetSignInPanel(Handle<Node> panel, Handle<Node> guestConfirmation, Handle<Node> unknownGuest);
   // The panel's buttons: account, guest, and the confirmation's two.
   static void ExplicitSignIn();
   static void ShowGuestSignInAlert();
   static void GuestSignIn();
   static void CancelGuestSignIn();
+  // The question's buttons. Both forget the guest id that the server does not know.
+  static void StartAsNewGuest();
+  static void StartWithAccount();
 
   // Logs why an account sign-in did not succeed, and says whether it did.
   static bool CheckAuthentication(const SignInResult& result);
@@ -38,6 +42,8 @@ class PlayerAuthenticationManager {
   static void OnLoginSuccess(const std::string& email);
   static void OnLoginFail();
   static void PlayerSigninCallback(const Reply& reply);
+  static void OnGuestRefused(const std::string& guestId, const Reply& refusal);
+  static void ForgetRefusedGuest();
 };
 
 }  // namespace brisquel

@@ -11,6 +11,7 @@ namespace {
 
 // How far the message moves up to make room for a price.
 constexpr float kCostRowLift = 55;
+constexpr const char* kSpendLook = "Button-spend";
 
 }  // namespace
 
@@ -21,6 +22,8 @@ Handle<ConfirmAlert> ConfirmAlert::Ask(Question question) {
   if (!question.name.empty()) node->SetName(question.name);
   if (!question.confirmLabel.empty()) node->Child<Text>("Confirm/Label")->SetText(question.confirmLabel);
   if (!question.cancelLabel.empty()) node->Child<Text>("Cancel/Label")->SetText(question.cancelLabel);
+  if (question.spends || (question.cost && !question.cost->currency.empty()))
+    node->Child<Image>("Confirm")->SetSprite(AssetBundlesManager::GetSprite("kit", kSpendLook));
 
   const auto alert = node->Get<ConfirmAlert>();
   alert->SetMessage(question.message);

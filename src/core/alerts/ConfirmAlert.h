@@ -32,6 +32,8 @@ class ConfirmAlert final : public Component {
     std::string confirmLabel;
     std::string cancelLabel;
     std::optional<Cost> cost;
+    // The YES is gold when it spends something: a price in a currency, or an item of the player's.
+    bool spends = false;
     // The main canvas when empty. The alert is always in the middle of the screen.
     Handle<Node> parent;
     // For the node, when something finds it by name.

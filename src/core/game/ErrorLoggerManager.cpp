@@ -1,6 +1,7 @@
 #include "core/game/ErrorLoggerManager.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 
 #include "core/game/GameManagerScript.h"
 #include "core/save/GameSaveManager.h"
@@ -37,9 +38,17 @@ std::string Report(const LogEntry& entry) {
   return report;
 }
 
-std::string FileName() {
+// Beyond that many in one second, an error is a loop, and its reports would say nothing new.
+constexpr int kMostReportsPerName = 100;
+
+std::string FileStem() {
   const std::string user = GameSaveManager::LoadValueFromFile("UserData/UserID", "P000001");
-  return fmt::format("{}_{}.txt", FormatDate(Clock::Now(), "%d-%m-%y_%-H-%M-%S"), user);
+  return fmt::format("{}_{}", FormatDate(Clock::Now(), "%d-%m-%y_%-H-%M-%S"), user);
+}
+
+// The first report of a second has the plain name; the later ones end "-2", "-3"...
+std::filesystem::path FileName(const std::string& stem, int copy) {
+  return ErrorLoggerManager::Folder() / (copy == 1 ? stem + ".txt" : fmt::format("{}-{}.txt", stem, copy));
 }
 
 }  // namespace
@@ -54,7 +63,17 @@ std::filesystem::path ErrorLoggerManager::Folder() {
 
 void ErrorLoggerManager::LogError(const LogEntry& entry) {
   if (entry.level != LogLevel::Error && entry.level != LogLevel::Exception) return;
-  std::ofstream(Folder() / FileName()) << Report(entry);
+  const std::string report = Report(entry);
+  const std::string stem = FileStem();
+  for (int copy = 1; copy <= kMostReportsPerName; ++copy) {
+    // Made only if it is not there yet, so that no report replaces another.
+    std::FILE* file = std::fopen(FileName(stem, copy).c_str(), "wx");
+    if (!file && errno == EEXIST) continue;
+    if (!file) return;
+    std::fwrite(report.data(), 1, report.size(), file);
+    std::fclose(file);
+    return;
+  }
 }
 
 }  // namespace brisquel

@@ -20,6 +20,8 @@ void GameManagerScript::LoadScene(std::string_view scene) {
   screen->Add<LoadingController>()->Load(std::string(scene));
 }
 
+// In UTC, not the device's local day: the server, which cannot know the device's zone, resets the dailies at the same
+// moment, and the two must agree.
 Date GameManagerScript::GetNextDateChange() {
   return FromUnixSeconds(rules::NextDateChange(ToUnixSeconds(Clock::Now())));
 }

@@ -7,8 +7,6 @@
 namespace brisquel {
 namespace {
 
-constexpr char kIdParameter[] = "&requestId=";
-
 std::string Payload(const ApiRequest& request) {
   const rules::AESManager cipher(Settings::Current().cipherKey);
   std::vector<std::string> fields = request.fields;
@@ -22,7 +20,8 @@ std::string Payload(const ApiRequest& request) {
 }  // namespace
 
 HttpRequest ApiRequest::ToHttp() const {
-  return {.url = LoggedUrl() + UrlEncode(Payload(*this)) + kIdParameter + id,
+  return {.url = LoggedUrl() + UrlEncode(Payload(*this)),
+          .headers = {{rules::kRequestIdHeader, id}},
           .acceptsServer = [pin = Settings::Current().pinnedKey](std::string_view key) { return key == pin; }};
 }
 

@@ -13,12 +13,14 @@ constexpr char kTokenSignInPath[] = "/api/user/tokenSignin.php?pValue=";
 constexpr char kGuestSignInPath[] = "/api/user/guestSignIn.php?pValue=";
 constexpr std::string_view kManifestEnding = ".manifest";
 
-void SignIn(const char* path, std::string_view credential, ReplyCallback onSuccess, std::function<void()> onFailed) {
+void SignIn(const char* path, std::string_view credential, ReplyCallback onSuccess, std::function<void()> onFailed,
+            ReplyCallback onRefused = {}) {
   auto& link = Shared<ServerLink>();
   link.Begin({.form = ApiRequest::Form::SignIn,
               .path = path,
               .fields = {std::string(credential), link.IsReconnectionLogin() ? "Y" : "N"},
               .onSuccess = std::move(onSuccess),
+              .onFail = std::move(onRefused),
               .onAbandoned = std::move(onFailed)});
 }
 
@@ -62,9 +64,13 @@ void NetworkManager::UserSignIn(std::string_view token, ReplyCallback onSuccess,
   SignIn(kTokenSignInPath, token, std::move(onSuccess), std::move(onFailed));
 }
 
-void NetworkManager::UserGuestSignIn(std::string_view guestID, ReplyCallback onSuccess,
-                                     std::function<void()> onFailed) {
-  SignIn(kGuestSignInPath, guestID, std::move(onSuccess), std::move(onFailed));
+void NetworkManager::UserGuestSignIn(std::string_view guestID, ReplyCallback onSuccess, std::function<void()> onFailed,
+                                     ReplyCallback onRefused) {
+  SignIn(kGuestSignInPath, guestID, std::move(onSuccess), std::move(onFailed), std::move(onRefused));
+}
+
+void NetworkManager::ShowGenericErrorAlert() {
+  ServerLink::ShowGenericError();
 }
 
 void NetworkManager::SaveJwt(std::string jwt) {

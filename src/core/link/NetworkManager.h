@@ -35,8 +35,12 @@ class NetworkManager {
 
   // A sign-in's failure callback is of that same kind.
   static void UserSignIn(std::string_view token, ReplyCallback onSuccess, std::function<void()> onFailed);
-  // The empty id asks for a new guest.
-  static void UserGuestSignIn(std::string_view guestID, ReplyCallback onSuccess, std::function<void()> onFailed);
+  // The empty id asks for a new guest. A refusal goes to onRefused, when given, in place of the generic alert, unless
+  // the sign-in is a re-login; onFailed runs after it.
+  static void UserGuestSignIn(std::string_view guestID, ReplyCallback onSuccess, std::function<void()> onFailed,
+                              ReplyCallback onRefused = {});
+  // What a refusal shows when its request has no failure callback.
+  static void ShowGenericErrorAlert();
   static void SaveJwt(std::string jwt);
 
   // The unsent request, for Http::Get, of a bundle or of its ".manifest". None unless the name is plain.

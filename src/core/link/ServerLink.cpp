@@ -56,6 +56,10 @@ void Abandon(const ApiRequest& request) {
 
 }  // namespace
 
+void ServerLink::ShowGenericError() {
+  AlertPopupManager::AlertPopup(kGenericErrorAlert, fmt::format("A generic error has occurred\n{}", kTryAgain));
+}
+
 void ServerLink::Begin(ApiRequest request) {
   GameManagerScript::LogOnFile("ENCODED API :  " + request.LoggedUrl());
   request.id = NewRequestId();
@@ -115,10 +119,10 @@ void ServerLink::HandleServerError(const ApiRequest& request, const HttpResponse
 }
 
 void ServerLink::Refuse(const ApiRequest& request, const Reply& reply) {
-  if (request.onFail) return request.onFail(reply);
   // A failed re-login is reported by the requests that waited for it.
   if (request.form == ApiRequest::Form::SignIn && IsReconnectionLogin()) return;
-  AlertPopupManager::AlertPopup(kGenericErrorAlert, fmt::format("A generic error has occurred\n{}", kTryAgain));
+  if (request.onFail) return request.onFail(reply);
+  ShowGenericError();
 }
 
 void ServerLink::OfferRetry(ApiRequest request) {

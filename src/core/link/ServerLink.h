@@ -10,6 +10,8 @@ class ServerLink {
   void Begin(ApiRequest request);
   void SetJwt(std::string jwt) { _jwt = std::move(jwt); }
   bool IsReconnectionLogin() const { return !_awaitingLogin.empty(); }
+  // What a refusal shows when its request has no failure callback.
+  static void ShowGenericError();
 
   std::function<void(const std::string&)> exceptionObserver;
 

@@ -23,6 +23,8 @@ void OptionsPrivacyPanelController::ShowConsent() const {
   const bool revoked = Platform::Ads().NetworkConsent() == Consent::Revoked;
   _disableAdvertisingTargeting->SetInteractable(!revoked);
   _enableAdvertisingTargeting->SetInteractable(revoked);
+  _disableAdvertisingTargeting->Child("Chosen")->SetShown(revoked);
+  _enableAdvertisingTargeting->Child("Chosen")->SetShown(!revoked);
 }
 
 void OptionsPrivacyPanelController::ShowDisableAlert() {

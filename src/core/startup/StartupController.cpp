@@ -3,10 +3,12 @@
 #include <filesystem>
 
 #include "core/account/PlayerAuthenticationManager.h"
+#include "core/alerts/AlertPopupManager.h"
 #include "core/alerts/AlertsNotificationManager.h"
 #include "core/assets/AssetBundlesManager.h"
 #include "core/game/ErrorLoggerManager.h"
 #include "core/game/GameManagerScript.h"
+#include "core/save/DamagedStores.h"
 #include "core/save/GameSaveManager.h"
 #include "core/startup/StartupKeys.h"
 #include "data/PlayerDataSave.h"
@@ -34,17 +36,22 @@ void StartupController::Start() {
   _permissionPanel = Scenes::Child("PermissionPanel");
   _permissionPanel->Child<Button>("CheckPermissionButton")->OnClick(this, &StartupController::CheckAndroidPermissions);
   BindSignInPanel();
+  if (const std::string notice = DamagedStores::TakeNotice(); !notice.empty()) {
+    AlertPopupManager::ShowActiveTextAlert(notice);
+  }
   StartRoutine(WaitForCompanyLogoAnim());
 }
 
 void StartupController::BindSignInPanel() {
   using SignIn = PlayerAuthenticationManager;
   const auto panel = Scenes::Child("SignInPanel");
-  SignIn::SetSignInPanel(panel, panel->Child("GuestConfirmation"));
+  SignIn::SetSignInPanel(panel, panel->Child("GuestConfirmation"), panel->Child("UnknownGuest"));
   panel->Child<Button>("AccountSignInButton")->OnClick(this, &SignIn::ExplicitSignIn);
   panel->Child<Button>("GuestSignInButton")->OnClick(this, &SignIn::ShowGuestSignInAlert);
   panel->Child<Button>("ConfirmGuestButton")->OnClick(this, &SignIn::GuestSignIn);
   panel->Child<Button>("CancelGuestButton")->OnClick(this, &SignIn::CancelGuestSignIn);
+  panel->Child<Button>("NewGuestButton")->OnClick(this, &SignIn::StartAsNewGuest);
+  panel->Child<Button>("UseAccountButton")->OnClick(this, &SignIn::StartWithAccount);
 }
 
 Routine StartupController::WaitForCompanyLogoAnim() {

@@ -4,11 +4,15 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace brisquel {
 
 struct HttpRequest {
   std::string url;
+  // Names and values, sent as they are.
+  std::vector<std::pair<std::string, std::string>> headers;
   // When given, it is the only check on the server, and nothing is sent unless it agrees. It receives the public key
   // of the server's certificate, as upper-case hexadecimal DER.
   std::function<bool(std::string_view publicKey)> acceptsServer;

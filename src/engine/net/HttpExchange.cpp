@@ -31,6 +31,7 @@ std::string PublicKeyOfPeer(CURL* easy) {
 }  // namespace
 
 HttpExchange::~HttpExchange() {
+  curl_slist_free_all(static_cast<curl_slist*>(_headers));
   if (!_easy) return;
   curl_multi_remove_handle(_multi, _easy);
   curl_easy_cleanup(_easy);
@@ -61,6 +62,7 @@ void HttpExchange::SetOptions() {
   curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
   curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
   curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+  SetHeaders();
   if (!_request.acceptsServer) return;
 
   // This hook runs for every request, on a new connection or a kept one, before its first byte leaves.
@@ -70,6 +72,17 @@ void HttpExchange::SetOptions() {
   curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 0L);
   curl_easy_setopt(_easy, CURLOPT_CAINFO, nullptr);
   curl_easy_setopt(_easy, CURLOPT_CAPATH, nullptr);
+}
+
+void HttpExchange::SetHeaders() {
+  if (_request.headers.empty()) return;
+  for (const auto& [name, value] : _request.headers) {
+    const std::string line = fmt::format("{}: {}", name, value);
+    curl_slist* longer = curl_slist_append(static_cast<curl_slist*>(_headers), line.c_str());
+    if (!longer) throw std::bad_alloc();
+    _headers = longer;
+  }
+  curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
 }
 
 int HttpExchange::BeforeSending(void* exchange, char*, char*, int, int) {

@@ -25,6 +25,7 @@ class HttpExchange {
 
  private:
   void SetOptions();
+  void SetHeaders();
   void Lose(std::string reason);
   static int BeforeSending(void* exchange, char*, char*, int, int);
   static size_t Receive(char* bytes, size_t, size_t count, void* exchange);
@@ -34,6 +35,7 @@ class HttpExchange {
   Http::Fault _fault = Http::Fault::None;
   void* _multi = nullptr;
   void* _easy = nullptr;
+  void* _headers = nullptr;
   bool _finished = false;
 };
 

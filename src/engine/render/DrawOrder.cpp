@@ -8,29 +8,29 @@
 namespace brisquel {
 namespace {
 
-// Beyond the edge of any window.
-constexpr Rect kEverywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
-
 void Collect(const Node& node, Placement placement, std::vector<DrawOrder::Entry>& entries) {
   placement.toWorld = placement.toWorld * node.ToParent();
   placement.alpha *= node.Alpha();
   placement.order = node.Order().value_or(placement.order);
 
   const size_t firstOwn = entries.size();
-  bool masks = false;
+  const Mask* mask = nullptr;
   for (const auto& component : node.ComponentList()) {
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
       if (graphic->IsRunning()) entries.push_back({graphic});
     } else if (const auto* canvas = dynamic_cast<Canvas*>(component.get())) {
       placement.canvasUnit = 1;
-      if (canvas->DrawsOutside()) placement.clip = kEverywhere;
-    } else if (dynamic_cast<Mask*>(component.get())) {
-      masks = component->IsEnabled();
+      if (canvas->DrawsOutside()) placement.clip = placement.solid = kEverywhere;
+    } else if (const auto* found = dynamic_cast<Mask*>(component.get()); found && found->IsEnabled()) {
+      mask = found;
     }
   }
   for (size_t own = firstOwn; own < entries.size(); ++own) entries[own].placement = placement;
 
-  if (masks) placement.clip = Overlap(placement.clip, BoundsOf(node.Box(), placement.toWorld));
+  if (mask) {
+    placement.clip = Overlap(placement.clip, BoundsOf(node.Box(), placement.toWorld));
+    placement.solid = Overlap(placement.solid, BoundsOf(mask->SolidPart(node.Box()), placement.toWorld));
+  }
   for (const auto& child : node.ChildList()) {
     if (child->IsActive()) Collect(*child, placement, entries);
   }

@@ -13,6 +13,13 @@ Vec2 PointOf(Rect box, Vec2 share) {
   return box.min + box.Size() * share;
 }
 
+// How much of a point shows along one axis of a band that fades from the solid part out to the clip's edge.
+float ShareAlong(float point, float clipMin, float solidMin, float solidMax, float clipMax) {
+  if (point < solidMin) return Clamp01((point - clipMin) / (solidMin - clipMin));
+  if (point > solidMax) return Clamp01((clipMax - point) / (clipMax - solidMax));
+  return 1;
+}
+
 float LongerAxis(const Affine& transform) {
   const auto squared = [](Vec2 axis) { return axis.x * axis.x + axis.y * axis.y; };
   return std::sqrt(std::max(squared(transform.x), squared(transform.y)));
@@ -30,6 +37,7 @@ void Painter::Place(const Placement& placement) {
   _placement = placement;
   _toPixels = _worldToPixels * placement.toWorld;
   _clip = BoundsOf(placement.clip, _worldToPixels);
+  _solid = BoundsOf(placement.solid, _worldToPixels);
   _pixelsPerUnit = LongerAxis(_toPixels);
 }
 
@@ -96,10 +104,41 @@ void Painter::Polygon(const Brush& brush, std::span<const Mesh::Vertex> corners)
     corners = clipped = ClipPolygon(corners, _clip);
     if (corners.empty()) return;
   }
+  if (!std::ranges::all_of(corners, [this](const Mesh::Vertex& corner) { return _solid.Contains(corner.position); }))
+    return FadeOut(brush, corners);
+  Add(brush, corners, brush.blended);
+}
 
+void Painter::FadeOut(const Brush& brush, std::span<const Mesh::Vertex> corners) {
+  // Within each piece the share changes along one straight line, so that the corners' colours carry it exactly.
+  std::vector<std::vector<Mesh::Vertex>> pieces{{corners.begin(), corners.end()}};
+  for (const int axis : {0, 1}) {
+    for (const float limit : {_solid.min[axis], _solid.max[axis]}) {
+      if (limit <= _clip.min[axis] || limit >= _clip.max[axis]) continue;
+      std::vector<std::vector<Mesh::Vertex>> cut;
+      for (const auto& piece : pieces) {
+        for (const float side : {1.0f, -1.0f}) {
+          if (auto part = CutPolygon(piece, axis, limit, side); part.size() >= 3) cut.push_back(std::move(part));
+        }
+      }
+      pieces = std::move(cut);
+    }
+  }
+  for (auto& piece : pieces) {
+    for (Mesh::Vertex& corner : piece) {
+      const Vec2 at = corner.position;
+      const float share = ShareAlong(at.x, _clip.min.x, _solid.min.x, _solid.max.x, _clip.max.x) *
+                          ShareAlong(at.y, _clip.min.y, _solid.min.y, _solid.max.y, _clip.max.y);
+      for (uint8_t& channel : corner.color) channel = static_cast<uint8_t>(channel * share + 0.5f);
+    }
+    Add(brush, piece, true);
+  }
+}
+
+void Painter::Add(const Brush& brush, std::span<const Mesh::Vertex> corners, bool blended) {
   auto& [vertices, batches] = _mesh;
-  if (batches.empty() || batches.back().texture != brush.texture || batches.back().blended != brush.blended)
-    batches.push_back({brush.texture, brush.blended, static_cast<int>(vertices.size()), 0});
+  if (batches.empty() || batches.back().texture != brush.texture || batches.back().blended != blended)
+    batches.push_back({brush.texture, blended, static_cast<int>(vertices.size()), 0});
   for (size_t last = 2; last < corners.size(); ++last) {
     for (Mesh::Vertex corner : {corners[0], corners[last - 1], corners[last]}) {
       // SDL refuses a whole batch for one point that rounding has pushed off the texture.

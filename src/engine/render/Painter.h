@@ -52,6 +52,9 @@ class Painter {
  private:
   void Quad(const Brush& brush, Rect box, Rect part, const Affine& toPixels);
   void Polygon(const Brush& brush, std::span<const Mesh::Vertex> corners);
+  void Add(const Brush& brush, std::span<const Mesh::Vertex> corners, bool blended);
+  // Cuts the polygon where the solid part ends, and dims each corner by its depth in the fading band.
+  void FadeOut(const Brush& brush, std::span<const Mesh::Vertex> corners);
 
   Textures _textures;
   Mesh _mesh;
@@ -59,6 +62,7 @@ class Painter {
   Placement _placement;
   Affine _toPixels;
   Rect _clip;
+  Rect _solid;
   float _pixelsPerUnit = 1;
 };
 

@@ -8,12 +8,16 @@ namespace brisquel {
 constexpr Vec2 kViewCorner{kCanvasSize.x / kCanvasUnitsPerWorldUnit / 2, kCanvasSize.y / kCanvasUnitsPerWorldUnit / 2};
 constexpr Rect kView{{-kViewCorner.x, -kViewCorner.y}, kViewCorner};
 constexpr Affine kCanvasToWorld{{1 / kCanvasUnitsPerWorldUnit, 0}, {0, 1 / kCanvasUnitsPerWorldUnit}};
+// Beyond the edge of any window.
+constexpr Rect kEverywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
 
 // Where and how a node appears: all that it inherits from its ancestors.
 struct Placement {
   Affine toWorld;
   // In world units.
   Rect clip = kView;
+  // Within the clip, what lies outside this fades out toward the clip's edges.
+  Rect solid = kEverywhere;
   float alpha = 1;
   int order = 0;
   // The length of a canvas unit in the node's own units.

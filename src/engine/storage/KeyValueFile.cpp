@@ -3,13 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Error.h"
-#include "engine/base/Log.h"
 
 namespace brisquel {
 namespace {
 
 constexpr char kBackupSuffix[] = ".bak";
 constexpr char kDamagedSuffix[] = ".damaged";
+constexpr char kBackupDamagedSuffix[] = ".bak.damaged";
+
+struct Recoveries {
+  std::vector<KeyValueFile::Recovery> made;
+};
 
 std::string Quoted(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -18,17 +22,27 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 KeyValueFile::KeyValueFile(std::filesystem::path file, Disk& disk) : _file(std::move(file)), _disk(disk) {
+  // A file that cannot be read at all, such as a folder, throws: that is not for a game to mend.
   const auto text = _disk.Read(_file);
-  if (text && !Decode(*text)) Recover();
-  _synced = text.has_value();
+  _synced = text && Decode(*text);
+  if (_synced) return;
+  // A lost file is a damaged one when its backup is there, which may be all that is left of the player.
+  const auto backup = _disk.Read(WithSuffix(_file, kBackupSuffix));
+  if (text || backup) Recover(text.has_value(), backup);
 }
 
-void KeyValueFile::Recover() {
-  _disk.Alias(_file, WithSuffix(_file, kDamagedSuffix));
-  const bool restored = Decode(_disk.Read(WithSuffix(_file, kBackupSuffix)).value_or(""));
+std::vector<KeyValueFile::Recovery> KeyValueFile::TakeRecoveries() {
+  return std::exchange(Shared<Recoveries>().made, {});
+}
+
+void KeyValueFile::Recover(bool damaged, const std::optional<std::string>& backup) {
+  if (damaged) _disk.Alias(_file, WithSuffix(_file, kDamagedSuffix));
+  const bool restored = backup && Decode(*backup);
+  if (backup && !restored) _disk.Alias(WithSuffix(_file, kBackupSuffix), WithSuffix(_file, kBackupDamagedSuffix));
   // At once, or the next sync would make the damaged file the backup.
   _disk.Replace(_file, Encode());
-  Log::Warning(fmt::format("{} was damaged: {}", _file.string(), restored ? "using its backup" : "starting afresh"));
+  _synced = true;
+  Shared<Recoveries>().made.push_back({_file, restored});
 }
 
 const std::string* KeyValueFile::Find(std::string_view key) const {
@@ -74,7 +88,9 @@ void KeyValueFile::Sync() {
 }
 
 void KeyValueFile::DeleteFile() {
-  for (const char* suffix : {kBackupSuffix, kDamagedSuffix, ""}) _disk.Remove(WithSuffix(_file, suffix));
+  for (const char* suffix : {kBackupSuffix, kDamagedSuffix, kBackupDamagedSuffix, ""}) {
+    _disk.Remove(WithSuffix(_file, suffix));
+  }
   _deleted = true;
 }
 

@@ -13,10 +13,21 @@
 namespace brisquel {
 
 // Texts under keys, held in memory and written as one JSON object by Sync.
-// A missing file opens empty. A damaged one is kept as "<file>.damaged", and the sync before it takes its place.
+// A damaged file is kept as "<file>.damaged", and the sync before it, "<file>.bak", takes its place; so does the backup
+// of a missing file. A backup that is damaged too is kept as "<file>.bak.damaged" before anything replaces it. With
+// neither file there, the store opens empty.
 class KeyValueFile {
  public:
+  struct Recovery {
+    std::filesystem::path file;
+    // Else it started afresh.
+    bool fromBackup = false;
+  };
+
   explicit KeyValueFile(std::filesystem::path file, Disk& disk = Shared<Disk>());
+
+  // The recoveries made since the last call, by every store of the process.
+  static std::vector<Recovery> TakeRecoveries();
 
   // Null when absent. Good until the key is next changed.
   const std::string* Find(std::string_view key) const;
@@ -43,7 +54,7 @@ class KeyValueFile {
 
   bool Decode(std::string_view text);
   const std::string& Encode();
-  void Recover();
+  void Recover(bool damaged, const std::optional<std::string>& backup);
 
   std::filesystem::path _file;
   Disk& _disk;

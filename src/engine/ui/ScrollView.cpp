@@ -11,6 +11,10 @@ namespace {
 constexpr float kWheelNotch = 200;
 // In multiples of its thickness.
 constexpr float kShortestThumb = 3;
+// How far in from an edge, beyond which the list goes on, its rows fade out.
+constexpr float kEdgeFade = 90;
+// A short window keeps most of its rows whole.
+constexpr float kMostFadedShare = 1.0f / 6;
 
 }  // namespace
 
@@ -19,6 +23,7 @@ void ScrollView::Configure(const Props& props) {
   _horizontal = props.Choice<bool>("direction", {"vertical", "horizontal"});
   _contentPath = props.String("content");
   _thumbPath = props.String("thumb");
+  _fade = props.Float("fade", kEdgeFade);
   _call = BoundCall(props);
 }
 
@@ -102,11 +107,22 @@ void ScrollView::Apply() {
     position.y = window.max.y - content->Box().max.y * content->Scale().y + _motion.Distance();
   }
   content->SetPosition(position);
+  FadeEdges(*content->Parent());
   if (!_thumbPath.empty()) PlaceThumb(*Child(_thumbPath));
 
   if (std::exchange(_reported, _motion.Distance()) == _motion.Distance()) return;
   Guarded([this] { _call.Invoke(*GetNode()); });
   _changed.Fire(NormalisedPosition());
+}
+
+// An edge fades in as the list moves away from it, so that a row is never cut off without a hint.
+void ScrollView::FadeEdges(Node& window) const {
+  const auto mask = window.TryGet<Mask>();
+  if (!mask) return;
+  const float reach = std::min(_fade, window.Size()[Axis()] * kMostFadedShare);
+  const float before = std::clamp(_motion.Distance(), 0.0f, reach);
+  const float after = std::clamp(_motion.Range() - _motion.Distance(), 0.0f, reach);
+  mask->SetFade(_horizontal ? Margins{.left = before, .right = after} : Margins{.top = before, .bottom = after});
 }
 
 // It runs along its parent's box, and is as long as the share of the content that is in view.

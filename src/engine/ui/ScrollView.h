@@ -40,10 +40,12 @@ class ScrollView final : public Control {
   void Measure();
   void Apply();
   void PlaceThumb(Node& thumb) const;
+  void FadeEdges(Node& window) const;
 
   std::string _contentPath;
   std::string _thumbPath;
   bool _horizontal = false;
+  float _fade = 0;
   BoundCall _call;
   Event<float> _changed;
 

@@ -103,6 +103,7 @@ void InventoryShowItemController::ShowConfirmUseAlert() {
     return AlertPopupManager::ShowActiveTextAlert("Not enough " + _itemName, GetNode());
   _confirmUseAlert = ConfirmAlert::Ask({.message = fmt::format("Do you want to use {} ?", _itemName),
                                         .onConfirm = Bind(this, &InventoryShowItemController::UseItem),
+                                        .spends = true,
                                         .parent = GetNode(),
                                         .staysOpen = true});
 }

@@ -80,15 +80,18 @@ void EnergyTankController::SetRestoreItemChecked() {
 }
 
 void EnergyTankController::RestoreWithItemButton() {
-  Ask("item", &Self::RestoreWithItem);
+  constexpr bool kUsesUpAnItem = true;
+  Ask("item", &Self::RestoreWithItem, {}, kUsesUpAnItem);
 }
 
-void EnergyTankController::Ask(std::string_view means, Step restore, std::optional<ConfirmAlert::Cost> cost) {
+void EnergyTankController::Ask(std::string_view means, Step restore, std::optional<ConfirmAlert::Cost> cost,
+                               bool spends) {
   _confirmRestoreAlert = ConfirmAlert::Ask({.message = fmt::format("Do you want to restore energy with {}?", means),
                                             .onConfirm = Bind(this, &Self::SyncThen, restore),
                                             .onCancel = Bind(this, &Self::CloseRestoreAlert),
                                             .onDismiss = Bind(this, &Self::CloseRestoreAlert),
                                             .cost = std::move(cost),
+                                            .spends = spends,
                                             .parent = GetNode()});
 }
 

@@ -23,7 +23,8 @@ class EnergyTankController final : public Component {
   void ShowConfirmRestorePanel(RestoreType restoreType);
   void SetRestoreItemChecked();
   void RestoreWithItemButton();
-  void Ask(std::string_view means, Step restore, std::optional<ConfirmAlert::Cost> cost = {});
+  // A price, or an item of the player's that the restore uses up, makes it a spending question.
+  void Ask(std::string_view means, Step restore, std::optional<ConfirmAlert::Cost> cost = {}, bool spends = false);
   void Refuse(std::string_view reason) const;
 
   // The server may have refilled the meter meanwhile; then nothing is spent.

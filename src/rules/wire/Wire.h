@@ -10,6 +10,9 @@ namespace brisquel::rules {
 inline constexpr char kFieldSeparator[] = "#@#";
 // Parts the enciphered token from a message that travels in clear, to keep its letters outside ASCII.
 inline constexpr char kFreeTextSeparator[] = "%#%";
+// Names a request, the same for each resend, so that a change whose reply was lost is not applied twice. The URL
+// holds the payload and nothing else.
+inline constexpr char kRequestIdHeader[] = "Request-Id";
 
 // Part 1 of a reply whose status is 400 or more.
 namespace error_code {

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "rules/wire/Wire.h"
 #include "server/auth/Certificate.h"
 
 namespace brisquel::server {
 namespace {
 
 constexpr char kPayloadParameter[] = "pValue";
-constexpr char kRequestIdParameter[] = "requestId";
 constexpr time_t kKeepAliveSeconds = 900;
 constexpr time_t kPlainIdleSeconds = 2;
 
@@ -58,7 +58,7 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
   _http->set_pre_routing_handler(
       [answer = std::move(handler)](const httplib::Request& request, httplib::Response& reply) {
         Response response = request.method == "GET" ? answer(request.path, request.get_param_value(kPayloadParameter),
-                                                             request.get_param_value(kRequestIdParameter))
+                                                             request.get_header_value(rules::kRequestIdHeader))
                                                     : Response{Response::kBadRequest};
         reply.status = response.status;
         reply.body = std::move(response.body);

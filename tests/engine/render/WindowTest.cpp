@@ -2,6 +2,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/text/Text.h"
 #include "engine/render/window/Window.h"
+#include "engine/ui/ScrollView.h"
 
 namespace brisquel {
 namespace {
@@ -68,6 +69,32 @@ TEST_F(WindowTest, DrawsSpritesUprightMirroredFilledMaskedAndAdded) {
                  {{-20, 420}, kRed},
                  {{-40, 420}, kNight},
                  {{0, 800}, kYellow}});
+}
+
+// Rows fade out toward an edge that the list can still scroll to, and only there.
+TEST_F(WindowTest, AScrollListFadesTowardTheEdgesWithMoreBeyondThem) {
+  const auto root = Build(R"(<Canvas/>
+    <node name="List" size="400 600"><ScrollView fade="100"/>
+      <node size="400 0"><Layout kind="column" fit="height"/><node size="400 2000"><Image color="#f00"/></node></node>
+    </node>)");
+  const auto list = root->Child<ScrollView>("List");
+  const auto redAt = [this](float y) {
+    const Bitmap picture = _window.TakePicture();
+    return static_cast<int>(picture.At(200, static_cast<int>(192 - y / 5)).r);
+  };
+  const int faded = (255 + kNight.r) / 2;
+
+  list->SetNormalisedPosition(1);
+  EXPECT_EQ(redAt(290), 255);
+  EXPECT_EQ(redAt(0), 255);
+  EXPECT_NEAR(redAt(-250), faded, 16);
+  EXPECT_LT(redAt(-296), kNight.r + 24);
+
+  list->SetNormalisedPosition(0.5f);
+  EXPECT_NEAR(redAt(250), faded, 16);
+  EXPECT_NEAR(redAt(-250), faded, 16);
+  list->SetNormalisedPosition(0);
+  EXPECT_EQ(redAt(-290), 255);
 }
 
 TEST_F(WindowTest, DecodesOnlyWhatShowsAndReportsADamagedPictureOnce) {

@@ -86,15 +86,48 @@ TEST_F(KeyValueFileTest, AWriteThatFailsAtAnyPointLeavesTheOldOrTheNew) {
   EXPECT_GT(point, 8);
 }
 
-TEST_F(KeyValueFileTest, ADamagedFileIsKeptAndTheLastGoodCopyUsed) {
-  for (const std::string damage : {"", "{\n\"a\": \"2", "[]", "{\"a\": 2}"}) {
+TEST_F(KeyValueFileTest, ADamagedOrMissingFileIsKeptAndTheLastGoodCopyUsed) {
+  // None stands for a file that has gone.
+  const std::optional<std::string> damages[] = {std::nullopt, "", "{\n\"a\": \"2", "[]", "{\"a\": 2}"};
+  for (const auto& damage : damages) {
     Store("1");
     Store("2");
-    std::ofstream(_file) << damage;
-    EXPECT_EQ(Stored(), "11") << damage;
+    if (damage) {
+      std::ofstream(_file) << *damage;
+    } else {
+      fs::remove(_file);
+    }
+    EXPECT_EQ(Stored(), "11") << damage.value_or("missing");
     EXPECT_EQ(Stored(), "11") << "and again, with no sync between";
     EXPECT_EQ(_disk.Read(WithSuffix(_file, ".damaged")), damage);
+    const auto recoveries = KeyValueFile::TakeRecoveries();
+    ASSERT_EQ(recoveries.size(), 1);
+    EXPECT_EQ(recoveries[0].file, _file);
+    EXPECT_TRUE(recoveries[0].fromBackup);
   }
+}
+
+TEST_F(KeyValueFileTest, ABackupThatCannotBeUsedIsKeptAsideBeforeAnythingReplacesIt) {
+  for (const bool mainFileIsThere : {false, true}) {
+    Store("1");
+    Store("2");
+    std::ofstream(WithSuffix(_file, ".bak")) << "{\"a\": \"1";
+    if (mainFileIsThere) {
+      std::ofstream(_file) << "[";
+    } else {
+      fs::remove(_file);
+    }
+    EXPECT_EQ(Stored(), "--");
+    Store("3");
+    Store("4");
+    EXPECT_EQ(_disk.Read(WithSuffix(_file, ".bak.damaged")), "{\"a\": \"1");
+    const auto recoveries = KeyValueFile::TakeRecoveries();
+    ASSERT_EQ(recoveries.size(), 1);
+    EXPECT_FALSE(recoveries[0].fromBackup);
+  }
+  fs::remove_all(_folder.Path());
+  EXPECT_EQ(Stored(), "--");
+  EXPECT_THAT(KeyValueFile::TakeRecoveries(), testing::IsEmpty()) << "a new store";
 }
 
 TEST_F(KeyValueFileTest, ADeletedFileStaysDeleted) {

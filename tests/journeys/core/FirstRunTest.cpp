@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "core/alerts/AlertsNotificationManager.h"
@@ -136,6 +138,83 @@ TEST(FirstRun, ANewPlayerInheritsNothingFromAnEarlierSave) {
   EXPECT_LT(game.GetInt("currency.C01"), riches);
   EXPECT_EQ(game.GetInt("powers.stars.PP1"), 0);
   EXPECT_FALSE(AlertsNotificationManager::CheckNotificationGroup(badge::kPowers));
+}
+
+TEST(FirstRun, AGuestThatTheServerDoesNotKnowStartsAgainOrTakesAnAccount) {
+  constexpr char kUnknown[] = "G-unknown";
+  for (const bool asNewGuest : {true, false}) {
+    Journey game;
+    const std::string known = game.Get("user.guestID");
+
+    // Neither a lost connection nor a server's fault says that the guest is unknown.
+    game.Relaunch();
+    Http::SetFaults([](const std::string& url) {
+      return url.find("guestSignIn") == std::string::npos ? Http::Fault::None : Http::Fault::RequestLost;
+    });
+    game.WaitForText("Connection lost");
+    EXPECT_EQ(game.Get("user.guestID"), known);
+    game.ReplaceServer([](server::ServerOptions& options) {
+      options.intercept = [](std::string_view path, const std::function<std::string()>& serve) {
+        if (path.find("guestSignIn") != std::string_view::npos) throw std::runtime_error("the disk is full");
+        return serve();
+      };
+    });
+    game.Tap("AlertPopupEX1/Confirm");
+    game.WaitFor("GuestSignInButton");
+    EXPECT_EQ(game.Get("user.guestID"), known);
+
+    game.ReplaceServer({});
+    game.Set("user.guestID", kUnknown);
+    game.Relaunch();
+    game.Tap(asNewGuest ? "UnknownGuest/NewGuestButton" : "UnknownGuest/UseAccountButton");
+    if (!asNewGuest) game.Tap("AccountMint");
+    game.WaitFor("DownloadPanel");
+    EXPECT_EQ(game.Get("user.guestID").empty(), !asNewGuest);
+    EXPECT_NE(game.Get("user.guestID"), kUnknown);
+    // The next start signs in the new way without asking.
+    game.Relaunch();
+    game.WaitFor("StartButton");
+    EXPECT_FALSE(game.IsShown("UnknownGuest"));
+  }
+}
+
+size_t CountReports(const Journey& game) {
+  const auto reports = std::filesystem::directory_iterator(game.DataFolder() / "Logs");
+  return std::distance(begin(reports), end(reports));
+}
+
+TEST(FirstRun, AStoreLostOrDamagedComesBackFromItsBackupAndTheGameSaysSoOnce) {
+  constexpr char kRestored[] = "Damaged game data was restored from a copy";
+  constexpr char kReset[] = "Damaged game data had to be reset";
+  Journey game;
+  const std::string guest = game.Get("user.guestID");
+  const struct {
+    const char* file;
+    bool lost;
+    const char* notice;
+  } cases[] = {{"Save.data", true, kRestored},
+               {"Save.data", false, kRestored},
+               {"Preferences.data", false, kRestored},
+               // It is synced once, at the first start, and so has no backup.
+               {"dialogues_en.data", false, kReset}};
+  for (const auto& [file, lost, notice] : cases) {
+    const size_t reports = CountReports(game);
+    if (lost) {
+      std::filesystem::remove(game.DataFolder() / file);
+    } else {
+      std::ofstream(game.DataFolder() / file) << "{";
+    }
+    game.Relaunch();
+    game.WaitForText(notice);
+    EXPECT_EQ(CountReports(game), reports + 1) << file;
+    game.GoHome();
+    EXPECT_EQ(game.Get("user.guestID"), guest) << file;
+  }
+  game.Relaunch();
+  game.Step();
+  EXPECT_FALSE(game.ShowsText(kRestored));
+  game.GoHome();
+  game.RestartAndCompare();
 }
 
 }  // namespace

@@ -147,11 +147,15 @@ TEST(Options, OpensItsPagesAndOnlyTheLinksThatHaveAnAddress) {
   game.Tap("DisableTargetingButton");
   game.Tap("DisableConsentAlert/Confirm");
   EXPECT_EQ(Platform::Ads().NetworkConsent(), Consent::Revoked);
+  // The current choice is marked as chosen, not drawn as a disabled button.
+  EXPECT_TRUE(game.IsShown("DisableTargetingButton/Chosen"));
+  EXPECT_FALSE(game.IsShown("EnableTargetingButton/Chosen"));
   EXPECT_FALSE(game.IsShown("AnalyticsButton"));
   game.Tap("ClosePrivacyButton");
   game.Tap("PrivacyButton");
   game.Tap("EnableTargetingButton");
   EXPECT_EQ(Platform::Ads().NetworkConsent(), Consent::Granted);
+  EXPECT_TRUE(game.IsShown("EnableTargetingButton/Chosen"));
 }
 
 }  // namespace

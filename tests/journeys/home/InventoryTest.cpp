@@ -39,6 +39,8 @@ TEST(Lunchboxes, OpenWhenTheTimeIsUpOrAtOnceForEmbers) {
   game.Tap("InventoryButton");
   game.Tap("Lunchbox3");
   EXPECT_EQ(game.TextOf("InfoAlert/Amount"), "200");
+  // A price in Embers makes the answer a spending one.
+  EXPECT_THAT(SpriteOf(game, "InfoAlert/Confirm"), testing::EndsWith("Button-spend"));
   game.Tap("InfoAlert/Confirm");
   game.WaitForText("Not enough Embers");
 

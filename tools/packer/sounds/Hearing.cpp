@@ -14,6 +14,8 @@ constexpr double kClippingPeak = -1;
 constexpr double kSilenceBelow = 24;
 // Farther than this from its kind, a clip stands out as too soft or too loud.
 constexpr double kUnevenBeyond = 8;
+// Beyond this, a tune heard from a phone's one speaker loses whole voices.
+constexpr double kMonoLossBeyond = 6;
 // A jump at the loop this many times larger than the steps around it is heard as a click.
 constexpr double kClickTimes = 4;
 constexpr double kSeamSeconds = 0.01;
@@ -50,11 +52,20 @@ double Click(const Wave& wave) {
   return jump > kClickTimes * usual ? jump : 0;
 }
 
+// Its channels played together, as one speaker does.
+Wave Mono(const Wave& wave) {
+  Wave mono{1, std::vector<float>(wave.samples.size() / wave.channels)};
+  for (size_t index = 0; index < wave.samples.size(); ++index)
+    mono.samples[index / wave.channels] += wave.samples[index] / wave.channels;
+  return mono;
+}
+
 }  // namespace
 
 Hearing Listen(const Wave& wave, const Standard& standard) {
   const double stretch = standard.stretchSeconds > 0 ? standard.stretchSeconds : wave.Seconds();
   Hearing heard{.peak = wave.PeakLevel(), .loudness = wave.Loudness(stretch)};
+  if (wave.channels > 1) heard.lostInMono = heard.loudness - Mono(wave).Loudness(stretch);
   if (!standard.loops) return heard;
   heard.seam = Decibels(Click(wave));
   const size_t tail = std::min(wave.samples.size(), wave.SamplesIn(kTailSeconds));
@@ -75,6 +86,8 @@ std::optional<std::string> Complaint(const Hearing& heard, const Standard& stand
     return fmt::format("it is {:.1f} dB softer than it should be: a sharp peak holds it down (peak {:.1f} dB)",
                        asked - heard.loudness, heard.peak);
   if (heard.loudness > loudest) return fmt::format("it is {:.1f} dB louder than it should be", heard.loudness - asked);
+  if (heard.lostInMono > kMonoLossBeyond)
+    return fmt::format("its channels cancel out: from one speaker it is {:.1f} dB softer", heard.lostInMono);
   if (heard.seam > kInaudibleJump) return fmt::format("it clicks where it loops (a jump of {:.1f} dB)", heard.seam);
   if (standard.loops && heard.tail < heard.loudness - kHoleBelow)
     return fmt::format("it falls nearly silent before it loops (its last {} s at {:.1f} dB)", kTailSeconds, heard.tail);

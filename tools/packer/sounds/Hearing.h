@@ -23,6 +23,8 @@ struct Standard {
 struct Hearing {
   double peak = 0;
   double loudness = 0;
+  // How much softer it comes from one speaker, which plays all its channels together.
+  double lostInMono = 0;
   // For a loop, the jump from its last sample back to its first,
   double seam = -std::numeric_limits<double>::infinity();
   // and the loudness of its last moment, before it starts again.
@@ -30,7 +32,8 @@ struct Hearing {
 };
 
 Hearing Listen(const Wave& wave, const Standard& standard);
-// What is wrong with it: silence, clipping, a loudness far from its kind's, a click or a hole where it loops.
+// What is wrong with it: silence, clipping, a loudness far from its kind's, channels that cancel out, a click or
+// a hole where it loops.
 std::optional<std::string> Complaint(const Hearing& heard, const Standard& standard);
 
 }  // namespace brisquel::packer

@@ -5,7 +5,6 @@
 namespace brisquel::packer {
 namespace {
 
-constexpr char kSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr char kAbc[] = "score.abc";
 constexpr char kMidi[] = "score.mid";
 constexpr char kPlayed[] = "played.raw";
@@ -28,6 +27,8 @@ void CheckReport(const std::string& report) {
 }
 
 }  // namespace
+
+const char* const kSoundFont = BRISQUEL_SOUNDFONT;
 
 Score::Score(const Studio& studio, const std::string& abc) : _studio(studio) {
   _studio.Write(kAbc, abc);

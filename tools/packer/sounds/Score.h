@@ -10,6 +10,9 @@ struct NotationError : std::runtime_error {
   int line;
 };
 
+// The instruments that scores are played on, as the build found them.
+extern const char* const kSoundFont;
+
 // ABC notation played on General MIDI instruments.
 class Score {
  public:

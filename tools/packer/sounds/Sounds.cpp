@@ -11,8 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Raise this when the way that sounds are made changes, so that cached ones are made again.
-constexpr int kVersion = 3;
+// Raise this when the way that sounds are made changes, so that cached ones are made again. Another sound font
+// makes them again by itself.
+constexpr int kVersion = 4;
 constexpr double kMusicLoudness = -23;
 
 struct Format {
@@ -36,7 +37,7 @@ Asset MakeSound(const std::string& name, const std::string& src, const Format& f
                 const std::string& inputs, std::function<Wave(const Studio&)> make) {
   std::string stem = "sounds/" + name;
   Element entry{.tag = "sound", .src = src, .attributes = {{"name", name}, {"file", stem + "." + format.ending}}};
-  return {entry, stem, Hash(fmt::format("sound {} {}", kVersion, inputs)), [=](const fs::path& folder) {
+  return {entry, stem, Hash(fmt::format("sound {} {} {}", kVersion, kSoundFont, inputs)), [=](const fs::path& folder) {
             Studio studio;
             Wave wave = make(studio);
             Attributes heard = Hear(wave, standard);

@@ -1,10 +1,8 @@
 #include "engine/render/window/Clipping.h"
 
 namespace brisquel {
-namespace {
 
-// Keeps what lies on the given side, 1 or -1, of a limit along an axis.
-std::vector<Mesh::Vertex> Cut(std::span<const Mesh::Vertex> corners, int axis, float limit, float side) {
+std::vector<Mesh::Vertex> CutPolygon(std::span<const Mesh::Vertex> corners, int axis, float limit, float side) {
   std::vector<Mesh::Vertex> kept;
   kept.reserve(corners.size() + 1);
   for (size_t index = 0; index < corners.size(); ++index) {
@@ -21,11 +19,9 @@ std::vector<Mesh::Vertex> Cut(std::span<const Mesh::Vertex> corners, int axis, f
   return kept;
 }
 
-}  // namespace
-
 std::vector<Mesh::Vertex> ClipPolygon(std::span<const Mesh::Vertex> corners, Rect clip) {
-  const auto across = Cut(Cut(corners, 0, clip.min.x, 1), 0, clip.max.x, -1);
-  return Cut(Cut(across, 1, clip.min.y, 1), 1, clip.max.y, -1);
+  const auto across = CutPolygon(CutPolygon(corners, 0, clip.min.x, 1), 0, clip.max.x, -1);
+  return CutPolygon(CutPolygon(across, 1, clip.min.y, 1), 1, clip.max.y, -1);
 }
 
 }  // namespace brisquel
