@@ -1,6 +1,6 @@
 #include "server/ServerOptions.h"
 
-#include <ctime>
+#include <chrono>
 
 namespace brisquel::server {
 
@@ -8,8 +8,8 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-int64_t SystemTime() {
-  return std::time(nullptr);
+double SystemTime() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace brisquel::server

@@ -10,7 +10,7 @@ namespace brisquel::server {
 
 // The folder of the running program, where the build also puts the tables and the bundles.
 std::filesystem::path ProgramFolder();
-int64_t SystemTime();
+double SystemTime();
 
 struct ServerOptions {
   std::filesystem::path dataFolder;
@@ -23,8 +23,10 @@ struct ServerOptions {
   int port = 0;  // 0 takes any free port.
   int mediaPort = 0;
 
-  std::function<int64_t()> clock = SystemTime;  // Unix seconds. Called from the server's threads.
-  std::optional<uint64_t> seed;                 // For rewards only, never for secrets or ids.
+  // Unix seconds with their fraction, which a request takes as the whole second under way. Called from the server's
+  // threads.
+  std::function<double()> clock = SystemTime;
+  std::optional<uint64_t> seed;  // For rewards only, never for secrets or ids.
 
   // Account sign-in takes ES256 ID tokens of this issuer and audience, and is refused without a key.
   std::string issuerPublicKeyPem;

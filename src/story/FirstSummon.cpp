@@ -5,6 +5,7 @@
 #include "core/game/GameManagerScript.h"
 #include "data/GeneralInfo.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "rules/Summons.h"
 #include "story/Tutorial.h"
 
@@ -15,11 +16,24 @@ constexpr char kStateKey[] = "tutorial.temp.state";
 constexpr char kResult[] = "crackleResult";
 constexpr char kPowerFound[] = "cracklePowerFound";
 
+// A draw that cannot be granted leaves its slot empty, and the others still count.
 std::vector<CrackleDraw> ReadDraws(const Json& list) {
   if (!list.IsArray() || list.Size() != rules::kMultiSummonRewards) throw Error("not a first summon: {}", list.Dump());
   std::vector<CrackleDraw> draws;
-  for (const Json& element : list.Items()) draws.push_back(CrackleDraw::Read(element));
+  for (const Json& element : list.Items()) {
+    try {
+      draws.push_back(CrackleDraw::Read(element));
+    } catch (const Error& error) {
+      Log::Warning(fmt::format("an empty slot in the first summon: {}", error.what()));
+    }
+  }
   return draws;
+}
+
+// The tenth reward's code, whatever its type; empty when it has none.
+Json LastCode(const Json& list) {
+  const auto code = list.At(rules::kMultiSummonRewards - 1).Find("RewardCode");
+  return code && !code->IsObject() && !code->IsArray() ? Json(code->Text()) : Json("");
 }
 
 // Null when the state is absent or damaged, or lacks it.
@@ -49,7 +63,7 @@ CrackleReward Recall(const CrackleDraw& draw) {
 
 std::vector<CrackleReward> Apply(const Json& reply) {
   const std::vector<CrackleDraw> draws = ReadDraws(reply);
-  GameSaveManager::SaveJson(kStateKey, Json::Object({{kResult, reply}, {kPowerFound, draws.back().code}}));
+  GameSaveManager::SaveJson(kStateKey, Json::Object({{kResult, reply}, {kPowerFound, LastCode(reply)}}));
   tutorial::SaveStep(tutorial::kSummoned);
   GameSaveManager::SyncFile();
 

@@ -115,6 +115,8 @@ TEST_F(ServicesTest, AnAvatarAddsItsBonusOnce) {
   Game::AddProfileAvatar("A2");
   EXPECT_THROW(Game::AddProfileAvatar("A3"), Error);
   EXPECT_EQ(Save::LoadValueFromFile("player.avatars"), R"({"A2":"N"})");
+  // The import stores the percents as text, and a grant as numbers.
+  EXPECT_EQ(Save::LoadValueFromFile("player.increment"), R"({"C02":10,"XP":1})");
   EXPECT_EQ(Game::GetIncrementedValue("C02", 25), 28);
   EXPECT_EQ(Game::GetIncrementedValue("C02", 15), 16);
   EXPECT_EQ(Game::GetIncrementedValue("C03", 2.5f), 2);

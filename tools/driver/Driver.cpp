@@ -57,7 +57,7 @@ void Driver::SaveCalendar() const {
 
 void Driver::StartServer() {
   server::ServerOptions options{.secretsFolder = ProgramFolder() / "test-secrets",
-                                .clock = [this] { return UnixSeconds(); },
+                                .clock = [this] { return ExactSeconds(); },
                                 .seed = _options.seed,
                                 .durable = _options.durable};
   if (_options.prepareServer) _options.prepareServer(options);
@@ -68,7 +68,7 @@ void Driver::Relaunch() {
   _window.reset();
   _game.emplace(GameOptions{.dataFolder = DataFolder(),
                             .settings = _options.settings,
-                            .clock = [this] { return UnixSeconds(); },
+                            .clock = [this] { return ExactSeconds(); },
                             .seed = _options.seed + _launches++});
   Shared<Disk>().SetFlushing(_options.durable);
   Http::SetPace(Http::Pace::Lockstep);
@@ -138,6 +138,10 @@ void Driver::AdvanceFrame() {
 
 int64_t Driver::UnixSeconds() const {
   return _calendarOffset + _frames / kFramesPerSecond;
+}
+
+double Driver::ExactSeconds() const {
+  return static_cast<double>(_calendarOffset) + static_cast<double>(_frames) / kFramesPerSecond;
 }
 
 Window& Driver::OpenWindow(Vec2 pixels) {

@@ -82,6 +82,8 @@ class Driver : public Pilot {
  private:
   void StartServer();
   int64_t UnixSeconds() const;
+  // With the part of the second that the frames have run.
+  double ExactSeconds() const;
   void SaveCalendar() const;
   Window& OpenWindow(Vec2 pixels);
 

@@ -27,7 +27,7 @@ Date GameManagerScript::GetNextDateChange() {
 }
 
 std::string GameManagerScript::TimeToDateChange() {
-  const std::chrono::hh_mm_ss left(GetNextDateChange() - Clock::Now());
+  const std::chrono::hh_mm_ss left{std::chrono::seconds(SecondsUntil(GetNextDateChange()))};
   const std::string hours = left.hours().count() > 0 ? fmt::format("{}h ", left.hours().count()) : "";
   return fmt::format("{}{}m", hours, left.minutes().count());
 }

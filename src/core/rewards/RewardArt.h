@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Handle.h"
 
 namespace brisquel {
+
+class Image;
 
 // Of a currency or an item.
 Sprite CurrencyIcon(std::string_view code);
@@ -12,5 +16,11 @@ Sprite CurrencyIcon(std::string_view code);
 Sprite PowerPointsIcon(std::string_view powerCode);
 Sprite AvatarIcon(std::string_view avatarCode);
 Sprite SkinIcon(std::string_view skinCode);
+
+// For a code that the server sent, which this version's bundles may have no picture of. The entry is then drawn
+// without it: the lookup gives the empty sprite, and each missing picture is logged once.
+Sprite PictureOrNone(const std::function<Sprite()>& lookup);
+// Draws the picture, or leaves the image out while there is none.
+void ShowPicture(const Handle<Image>& image, const Sprite& picture);
 
 }  // namespace brisquel

@@ -27,7 +27,7 @@ void RewardRow::Configure(const Props& props) {
 void RewardRow::FillCard(const Node& card, std::string_view bundle, const rules::Reward& reward) {
   const std::string frame = fmt::format("RewardPanel{}", GeneralInfo::GetCurrencyRarity(reward.code));
   card.Child<Image>("Frame")->SetSprite(AssetBundlesManager::GetSprite(bundle, frame));
-  card.Child<Image>("Icon")->SetSprite(CurrencyIcon(reward.code));
+  ShowPicture(card.Child<Image>("Icon"), PictureOrNone([&] { return CurrencyIcon(reward.code); }));
   card.Child<Text>("Amount")->SetText(GameManagerScript::NumericFormat(reward.amount));
 }
 

@@ -14,7 +14,7 @@ void Collection::Grant(std::string_view code) const {
   const Json percents = GeneralInfo::Table(table)[code];
   Json bonus = Json::Object();
   for (const auto& [currency, percent] : GameSaveManager::LoadJson(keys::kIncrement).Members()) {
-    bonus.Set(currency, std::to_string(percent.Int() + percents[currency].Int()));
+    bonus.Set(currency, percent.Int() + percents[currency].Int());
   }
   Json owned = GameSaveManager::LoadJson(ownedKey);
   owned.Set(code, kNo);

@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "engine/base/Error.h"
@@ -16,14 +17,18 @@ struct ClockState {
 
 }  // namespace
 
-int64_t Clock::SystemSource() {
-  return std::time(nullptr);
+double Clock::SystemSource() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 void Clock::SetSource(Source source) {
   Shared<ClockState>().source = std::move(source);
 }
 Date Clock::Now() {
-  return FromUnixSeconds(Shared<ClockState>().source());
+  return FromUnixSeconds(static_cast<int64_t>(std::floor(UnixSeconds())));
+}
+
+double Clock::UnixSeconds() {
+  return Shared<ClockState>().source();
 }
 
 std::string FormatDate(Date date) {

@@ -15,12 +15,15 @@ using Date = std::chrono::sys_seconds;
 // The calendar clock. Frames are timed by Time instead.
 class Clock {
  public:
-  // Gives Unix seconds. It may be called from any thread, since the in-process server shares it.
-  using Source = std::function<int64_t()>;
+  // Gives Unix seconds with their fraction. It may be called from any thread, since the in-process server shares it.
+  using Source = std::function<double()>;
 
-  static int64_t SystemSource();
+  static double SystemSource();
   static void SetSource(Source source);
+  // The second under way.
   static Date Now();
+  // With the fraction of the second.
+  static double UnixSeconds();
 };
 
 constexpr Date FromUnixSeconds(int64_t seconds) {
@@ -29,9 +32,10 @@ constexpr Date FromUnixSeconds(int64_t seconds) {
 constexpr int64_t ToUnixSeconds(Date date) {
   return date.time_since_epoch().count();
 }
-// Negative once the date has passed.
+// The whole seconds until the date, cut toward zero, so that less than a second to go counts as none. Negative once
+// the date has passed.
 inline int64_t SecondsUntil(Date date) {
-  return (date - Clock::Now()).count();
+  return static_cast<int64_t>(static_cast<double>(ToUnixSeconds(date)) - Clock::UnixSeconds());
 }
 
 // The one form in which dates are stored: "2026-12-31 07:00:01".

@@ -26,9 +26,11 @@ std::vector<MailReward> LoadRewards(std::string_view mailCode) {
 }  // namespace
 
 Sprite MailReward::Picture() const {
-  if (type == ClaimedRewardAnimation::kCurrency) return CurrencyIcon(code);
-  if (type == ClaimedRewardAnimation::kSkin) return SkinIcon(code);
-  return type == kAvatarType ? AvatarIcon(code) : Sprite();
+  return PictureOrNone([this] {
+    if (type == ClaimedRewardAnimation::kCurrency) return CurrencyIcon(code);
+    if (type == ClaimedRewardAnimation::kSkin) return SkinIcon(code);
+    return type == kAvatarType ? AvatarIcon(code) : Sprite();
+  });
 }
 
 void MailReward::Grant() const {

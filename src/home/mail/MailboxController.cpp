@@ -4,6 +4,7 @@
 #include "core/game/GameManagerScript.h"
 #include "core/game/StatusBar.h"
 #include "core/link/NetworkManager.h"
+#include "core/rewards/RewardArt.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
@@ -71,7 +72,7 @@ void MailboxController::DrawRewards(const std::vector<MailReward>& rewards) cons
     slot->SetShown(next < rewards.size());
     if (next == rewards.size()) continue;
     const MailReward& reward = rewards[next++];
-    slot->Child<Image>("Icon")->SetSprite(reward.Picture());
+    ShowPicture(slot->Child<Image>("Icon"), reward.Picture());
     slot->Child<Text>("Amount")->SetText(GameManagerScript::NumericFormat(reward.value));
     slot->Child("Amount")->SetShown(reward.value != 1);
   }

@@ -43,6 +43,7 @@ void EnergyController::CheckPlayerEnergy(std::function<void()> callback) {
 }
 
 void EnergyController::UpdateEnergyCallback(const std::function<void()>& callback) {
+  _reportedEnergy = save::LoadEnergy().value;
   LoadEnergy();
   if (callback) callback();
 }

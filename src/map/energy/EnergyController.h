@@ -18,6 +18,8 @@ class EnergyController final : public Component {
   void LoadEnergy();
   // Takes the server's energy, then calls back.
   void CheckPlayerEnergy(std::function<void()> callback = {});
+  // The energy that the server last reported, before the meter added what the time since has earned.
+  int ReportedEnergy() const { return _reportedEnergy; }
   void ShowEnergyTankPanel();
 
  private:
@@ -34,6 +36,7 @@ class EnergyController final : public Component {
   Handle<Node> _energyPowerImages;
   Handle<Node> _energyRestorePanel;
   int _energy = 0;
+  int _reportedEnergy = 0;
   int _timeRemainingForNextRefillInSeconds = 0;
   float _oneSecondTimer = 0;
 };

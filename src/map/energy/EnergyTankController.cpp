@@ -102,7 +102,7 @@ void EnergyTankController::Refuse(std::string_view reason) const {
 void EnergyTankController::SyncThen(Step restore) {
   _energyController->CheckPlayerEnergy(Bind(this, [this, restore] {
     ShowCounts();
-    if (_energyController->GetEnergy() < rules::kMaxEnergy) return (this->*restore)();
+    if (_energyController->ReportedEnergy() != rules::kMaxEnergy) return (this->*restore)();
     AlertPopupManager::ShowActiveTextAlert("Energy synchronized");
   }));
 }

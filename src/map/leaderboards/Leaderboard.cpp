@@ -44,7 +44,8 @@ void FillLeaderboardRow(const Handle<Node>& row, const std::optional<Json>& entr
   row->Child("Avatar")->SetShown(filled);
   if (!filled) return;
   row->Child<Text>("LevelBadge/Level")->SetText(field("playerLevel"));
-  row->Child<Image>("Avatar")->SetSprite(AvatarIcon(field("playerAvatar")));
+  const std::string avatar = field("playerAvatar");
+  ShowPicture(row->Child<Image>("Avatar"), PictureOrNone([&] { return AvatarIcon(avatar); }));
 }
 
 }  // namespace brisquel

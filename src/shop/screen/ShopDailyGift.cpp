@@ -16,7 +16,7 @@ constexpr char kGiftPath[] = "/api/shop/merchants/getDailyGift.php?pValue=";
 // Until 07:00:00, a second before the date changes.
 std::string TimeToNextGift() {
   using namespace std::chrono;
-  const seconds left = GameManagerScript::GetNextDateChange() - 1s - Clock::Now();
+  const seconds left{SecondsUntil(GameManagerScript::GetNextDateChange() - 1s)};
   return left >= 1h ? fmt::format("{}h", left / 1h) : fmt::format("{}m", left / 1min);
 }
 

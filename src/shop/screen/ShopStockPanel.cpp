@@ -48,12 +48,13 @@ void ShopStockPanel::CountDownTo(Date refreshDate) {
 void ShopStockPanel::Update() {
   using namespace std::chrono;
   if (!_refreshDate) return;
-  const seconds left = std::max(*_refreshDate - Clock::Now(), 0s);
+  const seconds left{std::max<int64_t>(SecondsUntil(*_refreshDate), 0)};
   if (std::exchange(_timerTotalSeconds, left.count()) != left.count()) {
     _refreshTimer->SetText(
         fmt::format("New {} in: {:02}h {:02}m {:02}s", _stock.name, left / 1h, left % 1h / 1min, left % 1min / 1s));
   }
-  if (left == 0s) RefreshByTime();
+  // Once the date itself has come, so that the next date is a later one.
+  if (Clock::Now() >= *_refreshDate) RefreshByTime();
 }
 
 void ShopStockPanel::RefreshByTime() {

@@ -32,7 +32,7 @@ CrackleDraw CrackleDraw::Read(const Json& reward) {
 
 CrackleReward CrackleReward::Item(const CrackleDraw& draw) {
   return {._rewardCode = draw.code,
-          ._rewardSprite = CurrencyIcon(draw.code),
+          ._rewardSprite = PictureOrNone([&] { return CurrencyIcon(draw.code); }),
           ._itemAmount = draw.value,
           ._rewardOrbRarity = draw.orbRarity};
 }
@@ -41,7 +41,7 @@ CrackleReward CrackleReward::Power(const CrackleDraw& draw, const save::Power& b
   CrackleReward reward{._rewardCode = draw.code,
                        ._rewardNameText = GeneralInfo::GetPowerName(draw.code, before.powerClass),
                        ._rewardPowerRarity = GeneralInfo::GetPowerRarity(draw.code),
-                       ._rewardPPsprite = PowerPointsIcon(draw.code),
+                       ._rewardPPsprite = PictureOrNone([&] { return PowerPointsIcon(draw.code); }),
                        ._isPower = true,
                        ._isNewPower = !before.IsOwned(),
                        ._guaranteed = guaranteed,
@@ -51,7 +51,7 @@ CrackleReward CrackleReward::Power(const CrackleDraw& draw, const save::Power& b
                        ._capPP = GetNextUpgradeCost(before.stars),
                        ._rewardOrbRarity = draw.orbRarity};
   if (reward.IsPowerCard()) {
-    reward._rewardSprite = PowerPicture(draw.code, before.powerClass);
+    reward._rewardSprite = PictureOrNone([&] { return PowerPicture(draw.code, before.powerClass); });
   } else {
     reward._itemAmount = rules::kSummonedPp;
   }

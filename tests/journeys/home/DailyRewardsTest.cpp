@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "journeys/home/HomeSteps.h"
 #include "journeys/levels/LevelJourney.h"
 
@@ -176,8 +177,15 @@ TEST(Mailbox, LeadsByItsDotToEmbersAnAvatarAndASkin) {
 
   game.RestartAndCompare();
   EXPECT_TRUE(game.IsShown("ShowcaseNavigationButton/Dot"));
+  // A reward of a later version, which this one has no picture of, is drawn without it.
+  for (const std::string& code : Json::Parse(game.Get("mailbox.mails")).Keys()) {
+    game.Set("mailbox.rewards." + code, R"([{"rewardCode":"C99","rewardValue":"5","rewardType":"CURRENCY"}])");
+  }
   OpenUtility(game, "Mailbox");
   EXPECT_TRUE(game.IsShown("Mail2") && !game.IsShown("Mail1"));
+  game.Tap("Mail2");
+  EXPECT_FALSE(game.Find("Slot1/Icon")->Get<Image>()->IsEnabled());
+  EXPECT_EQ(game.TextOf("Slot1/Amount"), "5");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
+#include "engine/base/Clock.h"
 #include "home/inventory/Loot.h"
 #include "home/lunchbox/InventoryLunchboxButton.h"
 #include "home/lunchbox/LunchboxOpeningController.h"
@@ -33,21 +34,24 @@ TEST(Lunchboxes, OpenWhenTheTimeIsUpOrAtOnceForEmbers) {
     GiveEveryAvatar(player);
     player.wallet["C01"] = 160;
     PutLunchbox(player, 1, "LB1", 1h);
-    PutLunchbox(player, 3, "LB1", 5h + 30min);
+    PutLunchbox(player, 3, "LB1", 5h - 1s);
   });
   game.Tap("InventoryButton");
   game.Tap("Lunchbox3");
-  EXPECT_EQ(game.TextOf("InfoAlert/Amount"), "240");
+  EXPECT_EQ(game.TextOf("InfoAlert/Amount"), "200");
   // A price in Embers makes the answer a spending one.
   EXPECT_THAT(SpriteOf(game, "InfoAlert/Confirm"), testing::EndsWith("Button-spend"));
   game.Tap("InfoAlert/Confirm");
   game.WaitForText("Not enough Embers");
 
-  // As after a suspend: no frames pass, yet the timers and the price follow the clock.
-  game.AdvanceClock(2h);
-  game.Step();
+  // As after a suspend: the timers and the price follow the clock. They count the whole seconds left, cut toward
+  // zero, and here half a second is left of the first.
+  const Date unlock = ParseDate(game.Get("lunchboxes.1.unlockDate"));
+  game.AdvanceClock(std::chrono::seconds(SecondsUntil(unlock) - 1));
+  do game.Step();
+  while (static_cast<double>(ToUnixSeconds(unlock)) - Clock::UnixSeconds() > 0.5);
   EXPECT_EQ(game.TextOf("Lunchbox1/Timer"), "OPEN");
-  EXPECT_EQ(game.TextOf("Lunchbox3/Timer"), "3h 29m");
+  EXPECT_EQ(game.TextOf("Lunchbox3/Timer"), "3h 59m");
   game.Tap("InfoAlert/Confirm");
   WatchOpening(game);
   EXPECT_EQ(Held(game, "C01"), 0);

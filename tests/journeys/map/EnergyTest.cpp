@@ -88,15 +88,30 @@ constexpr int64_t kDeviceAheadSeconds = 120;
 // The meter counts its point a little after this, and the server gives it long after.
 constexpr float kLeadSeconds = 30;
 
+void PutDeviceAhead(server::ServerOptions& options) {
+  options.clock = [deviceClock = options.clock] { return deviceClock() - kDeviceAheadSeconds; };
+}
+
+// The server answers as its own clock stands, and the meter adds what the device's clock, further on, has earned since.
+// Whether a restore goes on is the server's to say.
+TEST(MapEnergy, ARestoreGoesOnUnlessTheServerReportsAFullMeter) {
+  MapJourney game({.player = PlayerKind::Ready,
+                   .preparePlayer = WithEnergy(5, 0, rules::kEnergyCooldownSeconds - kDeviceAheadSeconds / 2),
+                   .prepareServer = PutDeviceAhead});
+  game.OpenLevels();
+  EXPECT_EQ(game.GetInt("energy.energyValue"), rules::kMaxEnergy);
+
+  game.Tap("RestoreEnergyButton");
+  game.Tap("RestoreWithADButton");
+  game.Tap("CollectAdReward");
+  game.WaitUntil([&] { return game.Get("dailies.ENERGY_TANK_REF_AD") == "0"; }, "the restore");
+}
+
 // The game was killed in a level on its last point, so the server holds that play open. With the device's clock ahead
 // of the server's, the meter counts the next point before the server gives it: Play then opens the restore panel
 // rather than ask for a start that the server must refuse, and once the server's point is there the level starts.
 TEST(MapEnergy, AStartAfterACrashOnTheLastPointWaitsForTheServersPoint) {
-  MapJourney game({.player = PlayerKind::Ready,
-                   .preparePlayer = WithEnergy(1),
-                   .prepareServer = [](server::ServerOptions& options) {
-                     options.clock = [deviceClock = options.clock] { return deviceClock() - kDeviceAheadSeconds; };
-                   }});
+  MapJourney game({.player = PlayerKind::Ready, .preparePlayer = WithEnergy(1), .prepareServer = PutDeviceAhead});
   game.OpenLevels();
   game.Play();
   WaitForPlay(game);

@@ -1,4 +1,7 @@
 #include "MapJourney.h"
+#include "core/game/GameManagerScript.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "support/TestPlayer.h"
@@ -31,11 +34,20 @@ TEST(MapBoosts, ThreeAreActivatedAndConsumedByAReplay) {
 TEST(MapLuck, ABoostLastsOneLevelAndMovesTheStepOn) {
   MapJourney game(PlayerKind::Rich, [](server::Player& player) { player.dailies["ADV_BOOST_LUCK_AD"] = 1; });
   game.OpenLevels();
+  // A tenth of a second short of an hour before the date change, 59 whole minutes are left.
+  const int64_t change = ToUnixSeconds(GameManagerScript::GetNextDateChange());
+  game.AdvanceClock(std::chrono::seconds(change - ToUnixSeconds(Clock::Now()) - 3601));
+  do game.Step();
+  while (static_cast<double>(change) - Clock::UnixSeconds() > 3599.9);
   game.Tap("ShowBoostLuckPanelButton");
+  EXPECT_EQ(game.TextOf("RefreshText"), "REFRESH IN: 59m");
   game.Tap("BoostLuckADButton");
   game.Tap("CollectAdReward");
   game.WaitForText("GREAT LUCK INCREMENT");
   EXPECT_FALSE(game.IsShown("BoostLuckADButton") || game.CanTap("BoostLuckEmbersButton"));
+  // With no ads left, Embers take the ad's place in the middle.
+  game.Step();
+  EXPECT_EQ(game.Find("Ways")->Position() + game.Find("BoostLuckEmbersButton")->Position(), Vec2(0, -497));
   game.Tap("CloseLuckPanelButton");
   EXPECT_EQ(game.TextOf("Rate2"), "4.5%");
   EXPECT_EQ(game.Find("Rate2")->Get<Text>()->GetColor(), Color::FromBytes(15, 255, 0));
@@ -81,8 +93,14 @@ TEST(MapLeaderboard, TintsTheOwnRowBesideAnotherPlayers) {
   game.OpenLevels();
   game.Play();
   game.WinAndReturn();
+  // An avatar of a later version, which this one has no picture of.
+  game.EditPlayer([](server::Player& player) { player.avatars.selected = "A99"; });
   game.Set("user.guestID", server::MakeTestPlayer(game.GetServer(), server::TestPlayer::kRich));
   game.Restart();
+  // The game turns its messages off as it starts.
+  Log::SetMessagesEnabled(true);
+  int missing = 0;
+  Log::Listen([&missing](const LogEntry& entry) { missing += entry.message.find("\"A99\"") != std::string::npos; });
   game.Tap("AdventureButton");
   game.OpenLevels();
 
@@ -101,6 +119,9 @@ TEST(MapLeaderboard, TintsTheOwnRowBesideAnotherPlayers) {
   EXPECT_EQ(game.TextOf(fmt::format("Row{}/Name", own)), "Tester");
   EXPECT_EQ(RowTint(game, own), Color::FromBytes(0, 255, 213));
   EXPECT_EQ(RowTint(game, 3 - own), kWhite);
+  EXPECT_FALSE(game.Find(fmt::format("Row{}/Avatar", 3 - own))->Get<Image>()->IsEnabled());
+  EXPECT_TRUE(game.Find(fmt::format("Row{}/Avatar", own))->Get<Image>()->IsEnabled());
+  EXPECT_EQ(missing, 1);
 
   game.GetServer().Stop();
   game.Tap("CloseLeaderboardButton");

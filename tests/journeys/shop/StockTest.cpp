@@ -1,3 +1,8 @@
+#include <cmath>
+
+#include <fmt/chrono.h>
+
+#include "engine/base/Clock.h"
 #include "engine/render/Image.h"
 #include "journeys/shop/ShopJourney.h"
 #include "rules/DateChange.h"
@@ -79,6 +84,19 @@ TEST(ShopMerchants, RefreshByEmbersByAdAndByTime) {
   game.Restart();
   EXPECT_EQ(game.Get("shop.merchants.refreshDate"), date);
   EXPECT_EQ(game.Get("shop.merchants.ppCode.1"), power);
+}
+
+// Half a second into the second under way, the whole seconds left are one fewer than the whole seconds of the clock.
+TEST(ShopStock, CountsDownTheWholeSecondsLeft) {
+  ShopJourney game;
+  do game.Step();
+  while (std::fmod(Clock::UnixSeconds(), 1) != 0.5);
+  for (const auto& [panel, key, name] : {std::tuple{"Merchants", "shop.merchants.refreshDate", "merchants"},
+                                         {"Items", "shop.items.refreshDate", "items"}}) {
+    const std::chrono::seconds left(ToUnixSeconds(ParseDate(game.Get(key))) - ToUnixSeconds(Clock::Now()) - 1);
+    EXPECT_EQ(game.TextOf(fmt::format("{}/RefreshTimer/Label", panel)),
+              fmt::format("New {} in: {:%Hh %Mm %Ss}", name, left));
+  }
 }
 
 TEST(ShopCapsules, SellOutAndComeBackTheNextDay) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/audio/MusicManager.h"
 #include "core/save/GameSaveManager.h"
 #include "engine/base/Time.h"
@@ -9,13 +11,16 @@
 namespace brisquel {
 namespace {
 
-Json Summon(int items, std::string_view lastType = "POWER") {
-  const auto reward = [](std::string_view code, std::string_view type) {
-    return Json::Object({{"RewardCode", code}, {"RewardType", type}, {"RewardValue", "7"}, {"RewardOrbRarity", 0}});
-  };
+Json Reward(std::string_view code, std::string_view type, const Json& value = "7") {
+  return Json::Object({{"RewardCode", code}, {"RewardType", type}, {"RewardValue", value}, {"RewardOrbRarity", 0}});
+}
+
+// So many items and a power, after the rewards given.
+Json Summon(int items, std::string_view lastType = "POWER", std::initializer_list<Json> first = {}) {
   Json rewards = Json::Array();
-  for (int item = 0; item < items; ++item) rewards.Append(reward("C02", "ITEM"));
-  rewards.Append(reward("PP4", lastType));
+  for (const Json& reward : first) rewards.Append(reward);
+  for (int item = 0; item < items; ++item) rewards.Append(Reward("C02", "ITEM"));
+  rewards.Append(Reward("PP4", lastType));
   return rewards;
 }
 
@@ -45,7 +50,7 @@ TEST(Prologue, HintedPopsWaitAndTheBlastClearsTheSky) {
 TEST(FirstSummon, IsCheckedAsAWholeBeforeAnythingIsSavedOrShown) {
   StoryJourney game;
   const int golives = game.GetInt("currency.C02");
-  for (const Json& bad : {Summon(8), Summon(10), Summon(9, "SKIN"), Json::Object()}) {
+  for (const Json& bad : {Summon(8), Summon(10), Json::Object()}) {
     EXPECT_ANY_THROW(first_summon::Apply(bad));
     EXPECT_EQ(game.Get("tutorial.temp.state"), "");
 
@@ -63,6 +68,25 @@ TEST(FirstSummon, IsCheckedAsAWholeBeforeAnythingIsSavedOrShown) {
   game.Set("tutorial.temp.state", "{damaged");
   EXPECT_FALSE(first_summon::LoadRewards());
   EXPECT_EQ(first_summon::PowerFound(), "PP4");
+}
+
+// A retry would meet a server that has moved on, so the prologue takes what it can.
+TEST(FirstSummon, ARewardThatCannotBeGrantedLeavesOnlyItsSlotEmpty) {
+  StoryJourney game;
+  const int golives = game.GetInt("currency.C02");
+  const Json odd = Summon(
+      5, "POWER",
+      {Reward("C02", "SKIN"), Reward("C02", "ITEM", "many"), Reward("C02", "ITEM", 0), Reward("C02", "ITEM", -7)});
+  EXPECT_EQ(first_summon::Apply(odd).size(), 6);
+  EXPECT_EQ(game.GetInt("tutorial.step"), 1);
+  EXPECT_EQ(game.GetInt("currency.C02"), golives + 35);
+  EXPECT_EQ(game.GetInt("powers.pp.PP4"), 7);
+  EXPECT_EQ(first_summon::LoadRewards().value().size(), 6);
+  EXPECT_EQ(first_summon::PowerFound(), "PP4");
+
+  GameSaveManager::DeleteKey("tutorial.temp.state");
+  EXPECT_EQ(first_summon::Apply(Summon(9, "SKIN")).size(), 9);
+  EXPECT_THAT(game.Get("tutorial.temp.state"), testing::HasSubstr(R"("cracklePowerFound":"PP4")"));
 }
 
 }  // namespace

@@ -46,9 +46,12 @@ void OpenLunchbox(Call& call) {
   OpenLoot(call, lunchbox.code);
 }
 
+// The price of the whole seconds left, cut toward zero, as the game shows it.
 void OpenLunchboxAtOnce(Call& call) {
   const LunchboxSlot lunchbox = TakeLunchbox(call);
-  call.player.Spend(rules::currency::kEmbers, rules::InstantOpenCost(*lunchbox.unlockDate - call.now));
+  const auto secondsLeft =
+      static_cast<int64_t>(static_cast<double>(*lunchbox.unlockDate) - call.services.options.clock());
+  call.player.Spend(rules::currency::kEmbers, rules::InstantOpenCost(secondsLeft));
   OpenLoot(call, lunchbox.code);
 }
 

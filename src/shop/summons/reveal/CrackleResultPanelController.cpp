@@ -3,6 +3,7 @@
 #include "core/assets/AssetBundlesManager.h"
 #include "core/audio/MusicManager.h"
 #include "core/game/GameManagerScript.h"
+#include "core/rewards/RewardArt.h"
 #include "core/widgets/FillingBar.h"
 #include "engine/render/Image.h"
 #include "engine/render/particles/ParticleEmitter.h"
@@ -49,7 +50,7 @@ Sprite ResultSprite(std::string_view name) {
 void SetReward(const Handle<Node>& cell, const CrackleReward& reward, const char* newMarker) {
   const std::string amount =
       reward._isPower ? std::to_string(reward.GainedPP()) : GameManagerScript::NumericFormat(reward._itemAmount);
-  cell->Child<Image>("Icon")->SetSprite(reward.Icon());
+  ShowPicture(cell->Child<Image>("Icon"), reward.Icon());
   cell->Child<Text>("Amount/Label")->SetText(amount);
   if (reward._isPower) cell->Child("Icon")->SetPosition(kPowerIconPosition);
   if (!reward._isNewPower || !newMarker) return;

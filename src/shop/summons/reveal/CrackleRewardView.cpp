@@ -2,6 +2,7 @@
 
 #include "core/assets/AssetBundlesManager.h"
 #include "core/rewards/PowerItemConversionAnimation.h"
+#include "core/rewards/RewardArt.h"
 #include "core/widgets/FilledBar.h"
 #include "core/widgets/FillingNumber.h"
 #include "data/GeneralInfo.h"
@@ -28,16 +29,16 @@ Handle<CrackleRewardView> CrackleRewardView::Create(const CrackleReward& reward,
 void CrackleRewardView::FillIcon(const CrackleReward& reward) const {
   const std::string name =
       reward._isPower ? reward._rewardNameText + " PP" : GeneralInfo::GetCurrencyName(reward._rewardCode);
-  Child<Image>("Icon")->SetSprite(reward.Icon());
+  ShowPicture(Child<Image>("Icon"), reward.Icon());
   Child<Text>("Name/Label")->SetText(name);
   Child<FillingNumber>("Count")->SetFinalValue(reward._itemAmount);
 }
 
 void CrackleRewardView::FillCard(const CrackleReward& reward) const {
-  Child<Image>("Picture")->SetSprite(reward._rewardSprite);
+  ShowPicture(Child<Image>("Picture"), reward._rewardSprite);
   Child<Text>("Name/Label")->SetText(reward._rewardNameText);
   Child<FilledBar>("PPBar")->InitBar(reward._initialPP, reward._finalPP, reward._capPP);
-  Child<Image>("PPBar/Token")->SetSprite(reward._rewardPPsprite);
+  ShowPicture(Child<Image>("PPBar/Token"), reward._rewardPPsprite);
   Child("New")->SetShown(reward._isNewPower);
   for (const auto& star : Child("Stars")->Children()) star->SetShown(star->SiblingIndex() < reward._rewardPowerStars);
 }
