@@ -58,6 +58,7 @@ TEST(LevelWin, APerfectBalloonsLevelIsPaidWithAStreakOfItsPops) {
   EXPECT_GT(game.Level().GetScoring().BestStreak(), pops);
   EXPECT_EQ(game.GetInt("PlayerData/Stats/BestStreak"), pops);
   EXPECT_EQ(game.GetServer().ReadPlayer(game.Get("user.guestID")).stats.bestStreak, pops);
+  game.RestartAndCompare();
 }
 
 TEST(LevelWin, TheLastLevelOpensADifficultyAndAWorldAtTheLastDailyStep) {

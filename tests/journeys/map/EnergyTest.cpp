@@ -128,6 +128,7 @@ TEST(MapEnergy, AStartAfterACrashOnTheLastPointWaitsForTheServersPoint) {
   game.AdvanceClock(std::chrono::seconds(kDeviceAheadSeconds));
   game.Play();
   EXPECT_EQ(game.GetServer().ReadPlayer(game.Get("user.guestID")).energy.value, 0);
+  game.RestartAndCompare();
 }
 
 }  // namespace
