@@ -2,6 +2,7 @@
 
 #include "core/alerts/ConfirmAlert.h"
 #include "core/alerts/ModalAlert.h"
+#include "core/alerts/ToastPlacement.h"
 #include "core/game/ConnectingPopup.h"
 #include "core/navigation/BackButton.h"
 #include "core/navigation/LinkButton.h"
@@ -50,6 +51,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<QuickMenuController>().Call("GoToScene", &QuickMenuController::GoToScene);
   registry.Add<SceneLoaderButton>().Call("Play", &SceneLoaderButton::Play);
   registry.Add<ConnectingPopup>();
+  registry.Add<ToastPlacement>();
   registry.Add<ModalAlert>().Call("Press", &ModalAlert::Press);
   registry.Add<ConfirmAlert>()
       .Call("Confirm", &ConfirmAlert::Confirm)

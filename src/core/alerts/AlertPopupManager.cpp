@@ -21,7 +21,7 @@ void AlertPopupManager::ShowActiveTextAlert(std::string_view text, const Handle<
   DestroyActiveTextPopup();
   const auto alert = AssetBundlesManager::Instantiate(kAlertsBundle, "TextAlert", parent ? parent : MainCanvas());
   alert->SetWorldPosition({0, 0});
-  alert->Child<Text>("Band/Message")->SetText(text);
+  alert->Child<Text>("Toast/Band/Message")->SetText(text);
   alert->Destroy(kTextAlertSeconds);
   Shared<Alerts>()._textAlertInstance = alert;
 }

@@ -122,8 +122,10 @@ void MyTeamIncrementPPPanelController::PumpUp() {
 
 void MyTeamIncrementPPPanelController::PumpUpCallback() {
   GameManagerScript::UpdateCurrency(_selectedItem->ItemCode(), -ConversionFactor() * _ppIncrementAmount);
-  _controller->IncrementPowerPP(_ppIncrementAmount);
+  // The panel goes first, so that the power's toast finds the card's own controls uncovered.
+  const int added = _ppIncrementAmount;
   Hide();
+  _controller->IncrementPowerPP(added);
 }
 
 void MyTeamIncrementPPPanelController::ResetPanel() {

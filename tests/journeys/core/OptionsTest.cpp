@@ -5,6 +5,7 @@
 #include "driver/Journey.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
+#include "journeys/ToastCheck.h"
 #include "server/player/Player.h"
 #include "support/TestDevice.h"
 #include "support/TestPlayer.h"
@@ -126,6 +127,7 @@ TEST(Options, RefusesAnAccountThatIsTakenAndEveryCode) {
   game.Type("POPCORN");
   game.Tap("RedeemCodeButton");
   game.WaitForText("Invalid Code");
+  ExpectToastClearOfControls(game);
   EXPECT_FALSE(game.ShowsText("POPCORN"));
 }
 

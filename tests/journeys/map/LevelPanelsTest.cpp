@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
+#include "journeys/ToastCheck.h"
 #include "support/TestPlayer.h"
 
 namespace brisquel {
@@ -16,6 +17,7 @@ TEST(MapBoosts, ThreeAreActivatedAndConsumedByAReplay) {
   for (const char* name : {"Golive Fizz", "Brain Tonic", "Heart Cordial"}) {
     game.Tap("ActivateButton");
     game.WaitForText(fmt::format("{} activated", name));
+    ExpectToastClearOfControls(game);
     EXPECT_FALSE(game.CanTap("ActivateButton"));
     game.Tap("NextBoostButton");
   }

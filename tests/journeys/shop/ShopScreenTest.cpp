@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/ScrollView.h"
+#include "journeys/ToastCheck.h"
 #include "journeys/levels/LevelJourney.h"
 #include "journeys/shop/ShopJourney.h"
 #include "rules/Balances.h"
@@ -80,6 +81,7 @@ TEST(Shop, OpenedOnTheSupplyItLeavesByTheShopWhoseMerchantsStillSell) {
   EXPECT_EQ(game.TextOf("BuyPPPanel/PowerPP"), "400");
   game.Request("BuyPPPanel/PurchaseButton");
   game.WaitForText("PP x400 purchased");
+  ExpectToastClearOfControls(game);
   EXPECT_EQ(game.Held("C01"), 900);
   game.Tap("BackButton");
   game.WaitFor("MainMenu");
@@ -148,6 +150,7 @@ TEST(Shop, ASkinIsPreviewedTakenAndWorn) {
 
   game.Tap("Skin2/Buy");
   game.WaitForText("Panna Cotta Skin purchased!");
+  ExpectToastClearOfControls(game);
   EXPECT_EQ(game.Held("C02"), 10'000);
   game.RestartAndCompare();
   game.EnterShop();

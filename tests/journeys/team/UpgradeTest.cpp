@@ -6,6 +6,7 @@
 #include "driver/Autoplay.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "journeys/ToastCheck.h"
 #include "playfield/powers/GameplayPowersManager.h"
 
 namespace brisquel {
@@ -50,11 +51,13 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   EXPECT_EQ(game.TextOf("Progress"), "900/1.000");
   game.Tap("PumpUpButton");
   game.WaitForText("PP increased by 100");
+  ExpectToastClearOfControls(game);
   EXPECT_EQ(game.TextOf("SpInfusions"), "200");
 
   game.TapAll({"IncrementPPButton", "Item1"});
   TypeAmount(game, "lots");
   game.WaitForText("Not a number");
+  ExpectToastClearOfControls(game);
   TypeAmount(game, " +40 ");
   EXPECT_EQ(game.TextOf("Progress"), "940/1.000");
   TypeAmount(game, "5000");
