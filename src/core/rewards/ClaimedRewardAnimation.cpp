@@ -9,6 +9,7 @@
 #include "core/rewards/PowerItemConversionAnimation.h"
 #include "core/rewards/RewardArt.h"
 #include "core/save/GameSaveManager.h"
+#include "data/GeneralInfo.h"
 #include "data/save/SaveKeys.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
@@ -59,6 +60,9 @@ void ClaimedRewardAnimation::SetIcon(std::string_view rewardType, std::string_vi
     icon->SetSprite(CurrencyIcon(rewardCode));
   } else if (rewardType == kSkin) {
     icon->SetSprite(SkinIcon(rewardCode));
+    const auto caption = Child<Text>("Caption");
+    caption->SetText(GeneralInfo::GetClassicSkinName(rewardCode));
+    caption->GetNode()->Show();
   } else if (rewardType == kPower) {
     icon->SetSprite(PowerPointsIcon(rewardCode));
     icon->GetNode()->SetSize(kPowerIconSize);

@@ -90,15 +90,15 @@ TEST_F(RewardPopups, AClaimShowsItsRewardAndClosesAfterASecond) {
   const struct {
     const char *type, *code;
     int value;
-    const char *picture, *amount;
+    const char *picture, *amount, *caption;
   } claims[] = {
-      {"CURRENCY", "C02", 2500, "C02", "2.500"},
-      {"SKIN", "SK1", 1, "MailIconSK1", ""},
-      {"POWER", "PP1", 200, "PP1PP", "200"},
-      {"RUMOUR", "C02", 2, "IconGift", "2"},
+      {"CURRENCY", "C02", 2500, "C02", "2.500", ""},
+      {"SKIN", "SK1", 1, "MailIconSK1", "", "Sweet Ice Skin"},
+      {"POWER", "PP1", 200, "PP1PP", "200", ""},
+      {"RUMOUR", "C02", 2, "IconGift", "2", ""},
   };
   game.Set("powers.stars.PP1", "4");
-  for (const auto& [type, code, value, picture, amount] : claims) {
+  for (const auto& [type, code, value, picture, amount, caption] : claims) {
     SCOPED_TRACE(type);
     ClaimedRewardAnimation::Open(type, code, value, "WELL EARNED");
     game.Run(0.9f);
@@ -106,6 +106,7 @@ TEST_F(RewardPopups, AClaimShowsItsRewardAndClosesAfterASecond) {
     EXPECT_EQ(game.TextOf("ClaimRewardPanel/Title"), "WELL EARNED");
     EXPECT_EQ(Picture("ClaimRewardPanel/Icon"), picture);
     EXPECT_EQ(game.IsShown("AmountPlate") ? game.TextOf("AmountPlate") : "", amount);
+    EXPECT_EQ(game.IsShown("ClaimRewardPanel/Caption") ? game.TextOf("ClaimRewardPanel/Caption") : "", caption);
     game.Run(0.2f);
     EXPECT_TRUE(game.CanTap("ClaimRewardPanel"));
     TapAway("ClaimRewardPanel");
