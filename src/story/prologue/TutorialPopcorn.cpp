@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "platform/Platform.h"
 #include "playfield/pops/PopMotion.h"
 #include "story/Orders.h"
 #include "story/prologue/PopKinds.h"
@@ -122,7 +123,8 @@ void TutorialPopcorn::PopHit(bool collected) {
 
 void TutorialPopcorn::PlaySounds() const {
   if (_popType != Malus) return MusicManager::PlayPopEffect(_explosionSound);
-  MusicManager::Vibrate();
+  // The thorn's jolt is part of the lesson, so it shakes the phone whatever the vibration option says.
+  Platform::GetDevice().Vibrate();
   MusicManager::PlayPopEffect("MalusThornExplosionSFX");
   if (Random::Int(0, 99) < kLaughPercent) MusicManager::PlayVoiceEffect("BitterCrabEvilLaugh");
 }

@@ -37,7 +37,7 @@ TEST(Prologue, HintedPopsWaitAndTheBlastClearsTheSky) {
   game.PlayUntil("PoppermoodHelpAnim");
   game.TapAt(game.Find("MalusPopThorn")->Position() * kCanvasUnitsPerWorldUnit);
   EXPECT_EQ(TutorialPopcorn::Around({}).size(), 23);
-  EXPECT_EQ(device.vibrations, 0);
+  EXPECT_GT(device.vibrations, 0) << "a thorn shakes the phone even with vibration off";
 
   game.PlayUntil("PP1ExplodingFX");
   EXPECT_EQ(Time::Scale(), 0.5f);
