@@ -3,6 +3,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/MainQueue.h"
+#include "engine/base/Memory.h"
 #include "engine/base/Random.h"
 #include "engine/base/Shared.h"
 #include "engine/input/Input.h"
@@ -46,6 +47,8 @@ Engine::~Engine() {
 void Engine::Step(float seconds) {
   auto& stage = Shared<Stage>();
   Time::BeginFrame(seconds);
+  // By now the old scene's nodes and the pictures drawn of them are gone.
+  if (Scenes::SwitchFrame() + 1 == Time::Frame()) ReturnFreeMemory();
   Input::BeginFrame();
   stage.StartArrivals();
 

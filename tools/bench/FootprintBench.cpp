@@ -1,26 +1,13 @@
-#include <fstream>
-
 #include <malloc.h>
 
 #include "bench/Bench.h"
+#include "bench/Tour.h"
 #include "driver/Journey.h"
 
 namespace brisquel {
 namespace {
 
-constexpr std::string_view kMenus[] = {"ShopMenu",    "CrackleMenu", "MyTeamMenu",    "StatusMenu",      "OptionsMenu",
-                                       "EndlessMenu", "WorldsMenu",  "WorldActsMenu", "WorldLevelsMenu", "MainMenu"};
-constexpr int kRounds = 20;
 constexpr int kWarmUpRounds = 3;
-
-double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word && word != "VmHWM:") continue;
-  double kilobytes = 0;
-  status >> kilobytes;
-  return kilobytes / 1024;
-}
 
 double AllocatedMegabytes() {
   const auto heap = mallinfo2();
@@ -28,10 +15,10 @@ double AllocatedMegabytes() {
 }
 
 // Gives the least that was in use at the end of a round, since the atlas fills and empties over several.
-double VisitMenus(Journey& game, int rounds) {
+double LeastAllocatedOver(Journey& game, int rounds) {
   double least = std::numeric_limits<double>::max();
   for (int round = 0; round < rounds; ++round) {
-    for (const std::string_view menu : kMenus) game.GoToScene(menu);
+    VisitMenus(game);
     least = std::min(least, AllocatedMegabytes());
   }
   return least;
@@ -42,12 +29,12 @@ const Benchmark kFootprint("a tour of all menus", [] {
   Journey game(PlayerKind::Rich);
   std::vector<double> frames;
   game.MeasureFrames(&frames);
-  VisitMenus(game, 1);
-  const double early = VisitMenus(game, kWarmUpRounds);
-  VisitMenus(game, kRounds - kWarmUpRounds);
-  const double late = VisitMenus(game, kWarmUpRounds);
+  LeastAllocatedOver(game, 1);
+  const double early = LeastAllocatedOver(game, kWarmUpRounds);
+  LeastAllocatedOver(game, kTourRounds - kWarmUpRounds);
+  const double late = LeastAllocatedOver(game, kWarmUpRounds);
   ReportAtMost("memory gained over 200 scene changes", late - early, 2, "MB");
-  ReportAtMost("peak resident memory, server included", PeakResidentMegabytes(), 250, "MB");
+  ReportAtMost("peak resident memory, server included", StatusMegabytes("VmHWM:"), 250, "MB");
 });
 
 }  // namespace

@@ -1,15 +1,12 @@
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/Bench.h"
+#include "bench/XServer.h"
 #include "engine/base/Error.h"
 #include "server/ServerOptions.h"
 #include "support/TemporaryFolder.h"
@@ -24,60 +21,6 @@ constexpr auto kSettling = std::chrono::seconds(5);
 constexpr auto kMeasured = std::chrono::seconds(10);
 // The fields of /proc/PID/stat that count the process's time in user and kernel mode, from 1.
 constexpr int kUserTimeField = 14;
-
-// A program that is ended, and waited for, when this goes.
-class Child {
- public:
-  explicit Child(std::vector<std::string> arguments, posix_spawn_file_actions_t* actions = nullptr) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    if (posix_spawnp(&_pid, argv[0], actions, nullptr, argv.data(), environ) != 0) {
-      throw Error("cannot start {}", arguments[0]);
-    }
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-  ~Child() {
-    kill(_pid, SIGTERM);
-    waitpid(_pid, nullptr, 0);
-  }
-
-  pid_t Pid() const { return _pid; }
-  bool IsRunning() const { return waitpid(_pid, nullptr, WNOHANG) == 0; }
-
- private:
-  pid_t _pid = 0;
-};
-
-// An X server of its own, which tells its display number once it listens.
-std::unique_ptr<Child> StartXServer() {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw Error("cannot make a pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  auto server = std::make_unique<Child>(
-      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-nolisten", "tcp"}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
-
-  std::string display;
-  for (char letter = 0; read(pipeEnds[0], &letter, 1) == 1 && letter != '\n';) display += letter;
-  close(pipeEnds[0]);
-  if (display.empty()) throw Error("Xvfb gave no display");
-  setenv("DISPLAY", (":" + display).c_str(), 1);
-  return server;
-}
-
-std::string Output(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) throw Error("cannot run {}", command);
-  for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-  if (pclose(pipe) != 0) throw Error("{} failed", command);
-  return output;
-}
 
 double CpuSeconds(pid_t pid) {
   std::ifstream stat(fmt::format("/proc/{}/stat", pid));

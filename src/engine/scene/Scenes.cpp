@@ -27,6 +27,7 @@ struct PendingScene {
 
 struct SceneState {
   std::string current;
+  int64_t switchFrame = -1;
   std::optional<PendingScene> next;
   Event<std::string> loaded;
 };
@@ -68,6 +69,9 @@ const std::string& Scenes::Current() {
 Event<std::string>& Scenes::Loaded() {
   return Shared<SceneState>().loaded;
 }
+int64_t Scenes::SwitchFrame() {
+  return Shared<SceneState>().switchFrame;
+}
 Node& Scenes::Root() {
   return Shared<Stage>().Root();
 }
@@ -81,6 +85,7 @@ void Scenes::SwitchIfDue() {
   const auto scene = NodeBuilder::Build(std::exchange(state.next, {})->scene.entry, NodeBuilder::kScreenBox);
   Shared<Stage>().ClearScene();
   state.current = scene->Name();
+  state.switchFrame = Time::Frame();
   NodeBuilder::PutOnStage(*scene);
   state.loaded.Fire(state.current);
 }

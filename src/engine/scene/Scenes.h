@@ -27,6 +27,8 @@ class Scenes {
   static const std::string& Current();
   // Fired with the scene's name, after its components have woken and before any has started.
   static Event<std::string>& Loaded();
+  // The frame in which the present scene replaced the last; -1 before the first.
+  static int64_t SwitchFrame();
 
   // Any node of the scene, hidden or not; the way for a scene's controller to reach its screen. Throws when missing.
   template <class T = Node>
