@@ -1,4 +1,5 @@
 #include "server/ServerTest.h"
+#include "server/store/PlayerCodec.h"
 
 namespace brisquel::server {
 namespace {
@@ -79,6 +80,35 @@ TEST_F(Requests, ARepeatOfTheLastClaimGetsTheSameReplyAndPaysOnce) {
 
   Accepted("test/spend");
   ExpectRefused("test/claim", {"0"});
+}
+
+// The game resends a request whose reply was lost under its first id, even after the server has restarted.
+class Resends : public ServerTest {};
+
+TEST_F(Resends, AChangeResentUnderItsIdIsCarriedOutOnceAndItsIdIsBoundToItsRequest) {
+  const Fields purchase{"SHOP_C02_01", "-1"};
+  Edit([](Player& player) { player.wallet = {{"C01", 1000}}; });
+  const Reply first = SendWithId("shop/buyShopCurrency", "a1", purchase);
+  SendWithId("shop/buyShopCurrency", "a2", purchase);
+  Restart();
+  EXPECT_EQ(SendWithId("shop/buyShopCurrency", "a1", purchase).parts, first.parts);
+  EXPECT_EQ(Balance("C01"), 500);
+
+  const std::string before = EncodePlayer(State());
+  for (const auto& [path, fields] :
+       {std::pair{"shop/buyShopCurrency", Fields{"SHOP_C02_02", "-1"}}, std::pair{"shop/getShopAvatar", Fields{}}}) {
+    EXPECT_EQ(SendWithId(path, "a1", fields).Code(), "001") << path;
+  }
+  EXPECT_EQ(EncodePlayer(State()), before);
+
+  // Only the recent ones are kept, so an old id counts as a new request.
+  const int packs = 2 * static_cast<int>(kRecentRequests);
+  for (int pack = 0; pack < packs; ++pack) {
+    SendWithId("shop/buyShopCurrency", "b" + std::to_string(pack), {"SHOP_C01_01"});
+  }
+  EXPECT_EQ(State().recentRequests.size(), kRecentRequests);
+  SendWithId("shop/buyShopCurrency", "a1", purchase);
+  EXPECT_EQ(Balance("C01"), 250 + packs * rules::kEmbersPacks[0].embers);
 }
 
 TEST_F(Requests, LeaderboardsRankBestScoresWithoutTies) {
