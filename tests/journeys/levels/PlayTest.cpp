@@ -3,6 +3,9 @@
 #include "LevelJourney.h"
 #include "core/save/GameSaveManager.h"
 #include "engine/base/Random.h"
+#include "levels/triggers/TriggerEvents.h"
+#include "playfield/pops/PopCodes.h"
+#include "rules/ResultBounds.h"
 
 namespace brisquel {
 namespace {
@@ -117,6 +120,11 @@ TEST(TriggerEvents, EveryRecipeCountsItsArmourAndBalloons) {
         const auto isCounted = [](const auto& launch) { return !launch.popCode.starts_with("Malus"); };
         const int uncounted = recipe == shortCounted ? 1 : 0;
         EXPECT_EQ(std::ranges::count_if(event.launches, isCounted) - uncounted, event.countedPops) << recipe;
+        // A plain balloon lengthens the streak itself, and so does the pop in it. The server bounds results by this.
+        const auto balloons = std::ranges::count(event.launches, pop_code::kBalloon, &TriggerEvent::Launch::popCode);
+        EXPECT_LE(std::ranges::count_if(event.launches, isCounted) + balloons,
+                  rules::result_bounds::kMostStreakPopsPerEvent)
+            << recipe;
       }
     }
   }
