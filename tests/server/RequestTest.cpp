@@ -51,6 +51,8 @@ TEST_F(Requests, HostileInputIsRefusedAndChangesNothing) {
 TEST_F(Requests, JsonFieldsAreReadStrictly) {
   EXPECT_EQ(Accepted("test/result", {R"({"Pops": [{"Count": 7}], "Stats": {"Best": "3"}, "Extra": []})"}).parts[0],
             "7");
+  // The game's tables hold some numbers as text.
+  EXPECT_EQ(Accepted("test/result", {R"({"Pops": [{"Count": "7"}]})"}).parts[0], "7");
   const std::string cases[] = {"",
                                "[]",
                                "{",
@@ -61,6 +63,9 @@ TEST_F(Requests, JsonFieldsAreReadStrictly) {
                                R"({"Pops": [{"Count": 1.5}]})",
                                R"({"Pops": [{"Count": 1e999}]})",
                                R"({"Pops": [{"Count": null}]})",
+                               R"({"Pops": [{"Count": " 7"}]})",
+                               R"({"Pops": [{"Count": "7.0"}]})",
+                               R"({"Pops": [{"Count": "10"}]})",
                                std::string(5000, '[')};
   for (const std::string& json : cases) ExpectRefused("test/result", {json});
 }

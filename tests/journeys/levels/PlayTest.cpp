@@ -78,6 +78,8 @@ TEST(Intimidation, FollowsTwoThornsAndCanBeDodged) {
     ReportPops(game, 1);
   }
   EXPECT_FALSE(game.Level().IsInTriggerMode());
+  // Those two pops are none of the level's, and the result may claim no streak beyond what its pops give.
+  game.Level().ResetComboStreak();
 
   const auto shooter = Scenes::Child<PopcornShooterBase>("GameplayPopsShooter");
   for (int thorn = 0; thorn < 2; ++thorn) shooter->ShootTriggerPops("MalusPopThorn");
