@@ -122,6 +122,17 @@ TEST_F(Adventures, PointsStreakAndMedalsAreBoundByWhatThePlayCanGive) {
   EXPECT_EQ(State().stats.bestStreak, 45);
 }
 
+// Lives lost again after a continue, and the extra life, pay for more thorns: seven lives for three intimidations.
+TEST_F(Adventures, AContinueAndTheExtraLifeAllowMoreIntimidations) {
+  Edit([](Player& player) { player.adventure.activeBoosts = {"C12"}; });
+  StartFirstLevel();
+  Accepted("adventure/setAdventureGameLoss");
+  Accepted(kContinue, {"AD"});
+  PlayFirstLevel();
+  ExpectRefused(kWin, Result({{R"("BestStreak":20)", R"("BestStreak":76)"}}));
+  Accepted(kWin, Result({{R"("BestStreak":20)", R"("BestStreak":75)"}}));
+}
+
 // A balloon and the pop that it releases both lengthen the streak, past the list's 39 on world 1, level 10.
 TEST_F(Adventures, APerfectBalloonsPlayIsPaidWithItsWholeStreak) {
   PlayAs(TestPlayer::kRich);
