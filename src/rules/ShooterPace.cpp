@@ -43,6 +43,10 @@ float LeastShootingTimeout(LevelId level) {
   throw std::invalid_argument("no shooter pace for the level type " + type);
 }
 
+float LeastEndlessShootingTimeout() {
+  return kEndlessFirstTimeout - static_cast<float>(kEndlessQuickeningWaves) * kEndlessQuickeningPerWave + kLeastJitter;
+}
+
 int ShortestPlaySeconds(LevelId level, int popsCount) {
   return static_cast<int>(kCountedShareOfPace * static_cast<float>(popsCount) * LeastShootingTimeout(level));
 }

@@ -28,6 +28,12 @@ inline constexpr std::array kLimitsRemovalStepPercents = {10, 20, 25, 30, 40, 55
 // The shortest wait between two launches that the level's shooter can reach, in seconds of game time.
 float LeastShootingTimeout(LevelId level);
 
+// The endless shooter starts at this timeout, and each of its first waves takes a step off it.
+inline constexpr float kEndlessFirstTimeout = 1;
+inline constexpr int kEndlessQuickeningWaves = 10;
+inline constexpr float kEndlessQuickeningPerWave = 0.05f;
+float LeastEndlessShootingTimeout();
+
 // A play of the level lasts at least this long from its start request: every pop of its list must be launched
 // before the level is won. Only this share of the least launch pace is counted, and nothing of the countdown.
 inline constexpr float kCountedShareOfPace = 0.9f;

@@ -41,8 +41,6 @@ Response Backend::Answer(std::string_view path, std::string_view payload, std::s
     return ErrorReply(Response::kBadRequest, refusal.Code(), refusal.what());
   } catch (const std::exception& fault) {
     fmt::print(stderr, "server fault in {}: {}\n", path, fault.what());
-    // The change that was just noted may not have been committed.
-    std::erase_if(_lastChanges, [requestId](const auto& entry) { return entry.second.requestId == requestId; });
     return ErrorReply(Response::kInternalError, error_code::kServerFault, "server fault");
   }
 }
@@ -79,15 +77,17 @@ std::vector<std::string> Backend::Decode(std::string_view payload, bool freeText
 }
 
 std::string Backend::CallAsPlayer(const Route& route, PlayerId id, Request request, std::string_view requestId) {
-  const auto last = _lastChanges.find(id);
-  if (last != _lastChanges.end() && last->second.requestId == requestId) return last->second.reply;
-
   Store& store = _services.store;
   const auto stored = store.Load(id);
   if (!stored) throw Refusal(error_code::kTokenExpired, "unknown player");
 
   const std::string claim = route.form.repeatable ? route.path + " " + request.FieldsText() : "";
   Player player(DecodePlayer(*stored), id, _services.tables, request.now);
+  const std::string digest = RequestDigest(route.path, request.FieldsText());
+  if (const RecentRequest* recent = FindRecentRequest(player.recentRequests, requestId)) {
+    RequireWellFormed(recent->request == digest, "the request id was used for another request");
+    return recent->reply;
+  }
   Call call{std::move(request), player};
   try {
     store.InTransaction([&] { route.handler(call); });
@@ -99,8 +99,8 @@ std::string Backend::CallAsPlayer(const Route& route, PlayerId id, Request reque
 
   if (EncodePlayer(player) != *stored) {
     player.lastClaim = {claim, claim.empty() ? "" : call.ReplyText()};
+    RememberRequest(player.recentRequests, requestId, digest, call.ReplyText());
     store.Save(player);
-    if (!requestId.empty()) _lastChanges[id] = {std::string(requestId), call.ReplyText()};
   }
   return call.ReplyText();
 }

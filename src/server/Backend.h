@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <map>
 #include <mutex>
 
 #include "rules/wire/AESManager.h"
@@ -18,7 +17,8 @@ class Backend {
   Backend(const ServerOptions& options, const Secrets& secrets, Routes routes = AllRoutes());
 
   // The path is "/api/<area>/<operation>.php"; the payload is the value of pValue. A request that comes again
-  // under the id of the player's last change gets the same reply, and changes nothing. The client is its address.
+  // under the id of one of the player's recent changes gets the same reply, and changes nothing; under that id with
+  // another path or other fields it is refused as malformed. The client is its address.
   Response Answer(std::string_view path, std::string_view payload, std::string_view requestId = {},
                   std::string_view client = {});
 
@@ -30,11 +30,6 @@ class Backend {
   void EditPlayer(const std::string& guestId, const std::function<void(Player&)>& edit);
 
  private:
-  struct Change {
-    std::string requestId;
-    std::string reply;
-  };
-
   std::string Dispatch(std::string_view path, std::string_view payload, std::string_view requestId,
                        std::string_view client);
   std::vector<std::string> Decode(std::string_view payload, bool freeTextAllowed) const;
@@ -43,7 +38,6 @@ class Backend {
   Services _services;
   rules::AESManager _cipher;
   Routes _routes;
-  std::map<PlayerId, Change> _lastChanges;
   std::atomic<bool> _maintenance = false;
   InTurn _mutex;
 };

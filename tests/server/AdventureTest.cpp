@@ -17,6 +17,12 @@ Fields Result(const std::string& from = "", const std::string& to = "") {
   return {json.replace(json.find(from), from.size(), to)};
 }
 
+Fields Result(std::initializer_list<std::pair<std::string_view, std::string_view>> changes) {
+  std::string json = Result().front();
+  for (const auto& [from, to] : changes) json.replace(json.find(from), from.size(), to);
+  return {json};
+}
+
 class Adventures : public ServerTest {
  protected:
   static constexpr int kFirstLevelPops = 30;
@@ -80,7 +86,7 @@ TEST_F(Adventures, OnlyAPossibleResultIsPaidAndOnlyOnce) {
   ExpectRefused(kWin, Result());
   _now += 1;
   const std::pair<const char*, const char*> forgeries[] = {
-      {R"("BestStreak":20)", R"("BestStreak":31)"},
+      {R"("BestStreak":20)", R"("BestStreak":46)"},
       {R"("LevelPlayed":1)", R"("LevelPlayed":2)"},
       {"D0", "D1"},
       {R"("StarsScore":2)", R"("StarsScore":4)"},
@@ -99,6 +105,41 @@ TEST_F(Adventures, OnlyAPossibleResultIsPaidAndOnlyOnce) {
   EXPECT_EQ(Balance("C03"), essences + 450);
   EXPECT_EQ(State().stats.totalWins, 1);
   EXPECT_EQ(State().adventure.Scores(1, 0).size(), 2u);
+}
+
+// World 1, level 1 on D0 has 30 pops and no events; three lives pay for one intimidation of 15 pops. So its best play
+// is an unbroken streak of 45 with a points ability all along: 14250 points.
+TEST_F(Adventures, PointsStreakAndMedalsAreBoundByWhatThePlayCanGive) {
+  StartFirstLevel();
+  PlayFirstLevel();
+  const std::pair<const char*, const char*> beyond[] = {{"5000", "14251"},
+                                                        {R"("BestStreak":20)", R"("BestStreak":46)"},
+                                                        {R"("DecorationValue":2)", R"("DecorationValue":16)"}};
+  for (const auto& [from, to] : beyond) ExpectRefused(kWin, Result(from, to));
+  Accepted(kWin, Result({{"5000", "14250"},
+                         {R"("BestStreak":20)", R"("BestStreak":45)"},
+                         {R"("DecorationValue":2)", R"("DecorationValue":15)"}}));
+  EXPECT_EQ(State().stats.bestStreak, 45);
+}
+
+// Lives lost again after a continue, and the extra life, pay for more thorns: seven lives for three intimidations.
+TEST_F(Adventures, AContinueAndTheExtraLifeAllowMoreIntimidations) {
+  Edit([](Player& player) { player.adventure.activeBoosts = {"C12"}; });
+  StartFirstLevel();
+  Accepted("adventure/setAdventureGameLoss");
+  Accepted(kContinue, {"AD"});
+  PlayFirstLevel();
+  ExpectRefused(kWin, Result({{R"("BestStreak":20)", R"("BestStreak":76)"}}));
+  Accepted(kWin, Result({{R"("BestStreak":20)", R"("BestStreak":75)"}}));
+}
+
+// A balloon and the pop that it releases both lengthen the streak, past the list's 39 on world 1, level 10.
+TEST_F(Adventures, APerfectBalloonsPlayIsPaidWithItsWholeStreak) {
+  PlayAs(TestPlayer::kRich);
+  Accepted(kStartPlay, {"1", "10", "D0"});
+  _now += rules::shooter_pace::ShortestPlaySeconds({1, 0, 10}, 39);
+  Accepted(kWin, Result({{R"("LevelPlayed":1)", R"("LevelPlayed":10)"}, {R"("BestStreak":20)", R"("BestStreak":48)"}}));
+  EXPECT_EQ(State().stats.bestStreak, 48);
 }
 
 TEST_F(Adventures, APlayIsContinuedOnceEvenAfterItsLoss) {

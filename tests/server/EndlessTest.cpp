@@ -45,9 +45,24 @@ TEST_F(EndlessEndpoints, RefusesWhatCannotBe) {
                                Result(100, 1, 1, "XX"), Fields{"{}"}}) {
     ExpectRefused(kEndRun, result);
   }
-  Accepted(kEndRun, Result(100, 1, 1));
-  ExpectRefused(kEndRun, Result(200, 2, 2));
+  Accepted(kEndRun, Result(100, 6, 1));
+  ExpectRefused(kEndRun, Result(200, 6, 2));
   ExpectRefused(kStartRun, {"C15"});
+}
+
+// In 90 s a run launches at most 258 pops at the quickest pace, with 52 balloons, 19 events of 5 pops and, for its
+// three lives, one intimidation of 15: 420 pops, and a streak of 472 with the balloons, which scores 206400 at most.
+TEST_F(EndlessEndpoints, ARunIsBoundByWhatItsLengthCanGive) {
+  Edit([](Player& player) { player.wallet["C15"] = 2; });
+  Accepted(kStartRun, {"C15"});
+  ExpectRefused(kEndRun, Result(1'600'320'000, 1'000'000, 2'000'400));
+  _now += 90;
+  for (const Fields& result :
+       {Result(100, 421, 1), Result(206'401, 420, 472), Result(100, 420, 473), Result(100, 420, 1, "CS500")}) {
+    ExpectRefused(kEndRun, result);
+  }
+  Accepted(kEndRun, Result(206'400, 420, 472, "CS200"));
+  EXPECT_EQ(State().endless.bestStreak, 472);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "server/ServerTest.h"
+#include "server/store/PlayerCodec.h"
 
 namespace brisquel::server {
 namespace {
@@ -50,6 +51,8 @@ TEST_F(Requests, HostileInputIsRefusedAndChangesNothing) {
 TEST_F(Requests, JsonFieldsAreReadStrictly) {
   EXPECT_EQ(Accepted("test/result", {R"({"Pops": [{"Count": 7}], "Stats": {"Best": "3"}, "Extra": []})"}).parts[0],
             "7");
+  // The game's tables hold some numbers as text.
+  EXPECT_EQ(Accepted("test/result", {R"({"Pops": [{"Count": "7"}]})"}).parts[0], "7");
   const std::string cases[] = {"",
                                "[]",
                                "{",
@@ -60,6 +63,9 @@ TEST_F(Requests, JsonFieldsAreReadStrictly) {
                                R"({"Pops": [{"Count": 1.5}]})",
                                R"({"Pops": [{"Count": 1e999}]})",
                                R"({"Pops": [{"Count": null}]})",
+                               R"({"Pops": [{"Count": " 7"}]})",
+                               R"({"Pops": [{"Count": "7.0"}]})",
+                               R"({"Pops": [{"Count": "10"}]})",
                                std::string(5000, '[')};
   for (const std::string& json : cases) ExpectRefused("test/result", {json});
 }
@@ -79,6 +85,35 @@ TEST_F(Requests, ARepeatOfTheLastClaimGetsTheSameReplyAndPaysOnce) {
 
   Accepted("test/spend");
   ExpectRefused("test/claim", {"0"});
+}
+
+// The game resends a request whose reply was lost under its first id, even after the server has restarted.
+class Resends : public ServerTest {};
+
+TEST_F(Resends, AChangeResentUnderItsIdIsCarriedOutOnceAndItsIdIsBoundToItsRequest) {
+  const Fields purchase{"SHOP_C02_01", "-1"};
+  Edit([](Player& player) { player.wallet = {{"C01", 1000}}; });
+  const Reply first = SendWithId("shop/buyShopCurrency", "a1", purchase);
+  SendWithId("shop/buyShopCurrency", "a2", purchase);
+  Restart();
+  EXPECT_EQ(SendWithId("shop/buyShopCurrency", "a1", purchase).parts, first.parts);
+  EXPECT_EQ(Balance("C01"), 500);
+
+  const std::string before = EncodePlayer(State());
+  for (const auto& [path, fields] :
+       {std::pair{"shop/buyShopCurrency", Fields{"SHOP_C02_02", "-1"}}, std::pair{"shop/getShopAvatar", Fields{}}}) {
+    EXPECT_EQ(SendWithId(path, "a1", fields).Code(), "001") << path;
+  }
+  EXPECT_EQ(EncodePlayer(State()), before);
+
+  // Only the recent ones are kept, so an old id counts as a new request.
+  const int packs = 2 * static_cast<int>(kRecentRequests);
+  for (int pack = 0; pack < packs; ++pack) {
+    SendWithId("shop/buyShopCurrency", "b" + std::to_string(pack), {"SHOP_C01_01"});
+  }
+  EXPECT_EQ(State().recentRequests.size(), kRecentRequests);
+  SendWithId("shop/buyShopCurrency", "a1", purchase);
+  EXPECT_EQ(Balance("C01"), 250 + packs * rules::kEmbersPacks[0].embers);
 }
 
 TEST_F(Requests, LeaderboardsRankBestScoresWithoutTies) {

@@ -42,8 +42,13 @@ Reply ServerTest::SendWithoutToken(const std::string& endpoint, const Fields& fi
   return SendPayload(endpoint, _cipher.Encrypt(rules::JoinFields(fields)));
 }
 
-Reply ServerTest::SendPayload(const std::string& endpoint, const std::string& payload) {
-  const Response response = _backend->Answer("/api/" + endpoint + ".php", payload);
+Reply ServerTest::SendWithId(const std::string& endpoint, const std::string& requestId, Fields fields) {
+  fields.insert(fields.begin(), Token());
+  return SendPayload(endpoint, _cipher.Encrypt(rules::JoinFields(fields)), requestId);
+}
+
+Reply ServerTest::SendPayload(const std::string& endpoint, const std::string& payload, const std::string& requestId) {
+  const Response response = _backend->Answer("/api/" + endpoint + ".php", payload, requestId);
   return {response.status, rules::SplitFields(response.body)};
 }
 

@@ -36,7 +36,9 @@ class ServerTest : public testing::Test {
   Reply Send(const std::string& endpoint, Fields fields = {});
   Reply SendFreeText(const std::string& endpoint, const std::string& text);
   Reply SendWithoutToken(const std::string& endpoint, const Fields& fields);
-  Reply SendPayload(const std::string& endpoint, const std::string& payload);
+  Reply SendPayload(const std::string& endpoint, const std::string& payload, const std::string& requestId = "");
+  // As the game sends a request, and resends it when its reply is lost.
+  Reply SendWithId(const std::string& endpoint, const std::string& requestId, Fields fields = {});
   // These fail the test unless the request succeeds, or is refused with a generic error and changes nothing.
   Reply Accepted(const std::string& endpoint, const Fields& fields = {});
   void ExpectRefused(const std::string& endpoint, const Fields& fields = {});

@@ -58,9 +58,8 @@ LevelResult GameplayManager::Result() const {
           .stars = rules::GetLevelStars(_missedPops),
           .points = _scoring.GetPointsScore(),
           .emblem = rules::GetLevelEmblem(_scoring.GetPointsScore(), _levelPopsCount),
-          // A balloon and the pop in it count twice, as do the pops that thorns and events add. The server takes no
-          // streak longer than the level's list.
-          .bestStreak = std::min(_scoring.BestStreak(), _levelPopsCount),
+          // Whole: a balloon and the pop in it count twice, and thorns and events add pops to the list's.
+          .bestStreak = _scoring.BestStreak(),
           .essences = _essencesGained,
           .showcasePops = _worldShowcasePopsOwned,
           .genericPops = _genericPopsPopped,

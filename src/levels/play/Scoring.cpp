@@ -5,6 +5,7 @@
 
 #include "engine/base/Time.h"
 #include "levels/play/GameplayPopups.h"
+#include "rules/Scoring.h"
 
 namespace brisquel {
 
@@ -15,17 +16,10 @@ struct PopsMedal {
   int points;
 };
 
-constexpr int kPointsPerMultiplier = 100;
-// The multiplier rises with the pop after each of these.
-constexpr std::array kScoreMultiplierGoals{10, 20, 30};
 constexpr std::array kComboStreakGoals{10, 50, 75, 100, 200, 500};
 constexpr auto kPopsMedals = std::to_array<PopsMedal>(
     {{3, 10}, {4, 25}, {5, 50}, {6, 65}, {7, 80}, {8, 95}, {9, 150}, {10, 200}, {12, 250}, {15, 500}});
 constexpr float kBurstPause = 0.5f;
-
-int Multiplier(int streak) {
-  return 1 + static_cast<int>(std::ranges::count_if(kScoreMultiplierGoals, [=](int goal) { return streak > goal; }));
-}
 
 }  // namespace
 
@@ -42,8 +36,8 @@ void Scoring::IncrementComboStreak(Vec2 position) {
     AddMedal(fmt::format("CS{}", _comboStreak));
   }
 
-  const int multiplier = Multiplier(_comboStreak);
-  const int points = kPointsPerMultiplier * multiplier + _powersScoreIncrement;
+  const int multiplier = rules::scoring::ScoreMultiplier(_comboStreak);
+  const int points = rules::scoring::StreakPopPoints(_comboStreak, _powersScoreIncrement);
   _pointsScore += points;
   _trophiesScoreBuffer += points;
   _bufferTimer = 0;

@@ -3,12 +3,13 @@
 #include "core/game/GameManagerScript.h"
 #include "engine/base/Random.h"
 #include "rules/GameplayLevelsManager.h"
+#include "rules/ResultBounds.h"
 
 namespace brisquel {
 
 namespace {
 
-constexpr float kSecondsBetweenRolls = 10;
+constexpr float kSecondsBetweenRolls = rules::result_bounds::kLevelEventInterval;
 constexpr int kTriggerRate = 50;
 constexpr int kHardestTriggerRate = 70;
 // The chance in percent that an event is one step easier, which falls with each act.
@@ -22,13 +23,11 @@ const std::vector<std::vector<int>> kClassRates = {
 }  // namespace
 
 void GameplayTriggersManager::Awake() {
-  using namespace rules::level_type;
   const GameManagerScript& game = GameManagerScript::Instance();
   const std::string& type = game._levelType;
-  const bool hasEvents = type == kClassic || type == kLimitsRemoval || type == kBalloons;
-  if (game._difficulty == Difficulties::D0 || !hasEvents) return SetEnabled(false);
+  if (!rules::result_bounds::HasTriggerEvents(type, static_cast<int>(game._difficulty))) return SetEnabled(false);
 
-  _triggerEvents = type == kBalloons ? BalloonTriggerClasses() : ArmoredTriggerClasses();
+  _triggerEvents = type == rules::level_type::kBalloons ? BalloonTriggerClasses() : ArmoredTriggerClasses();
   SetTriggerRate(game._difficulty == Difficulties::D2 ? kHardestTriggerRate : kTriggerRate);
   SetTriggerTimeout(kSecondsBetweenRolls);
 }

@@ -16,7 +16,7 @@ namespace {
 
 // Whatever the level began with.
 constexpr float kMalusPercAfterThorn = 15;
-constexpr float kIntimidationTimeout = 0.35f;
+constexpr float kIntimidationTimeout = rules::result_bounds::kIntimidationInterval;
 // Of the draws from 0 to 50, those below this start on the left.
 constexpr int kIntimidationDraws = 50;
 constexpr int kIntimidationLeftDraws = 25;

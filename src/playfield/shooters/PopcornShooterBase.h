@@ -6,6 +6,7 @@
 #include "playfield/PopcornLevelLoader.h"
 #include "playfield/shooters/Throws.h"
 #include "rules/GameplayLevelsManager.h"
+#include "rules/ResultBounds.h"
 
 namespace brisquel {
 
@@ -14,7 +15,7 @@ namespace brisquel {
 class PopcornShooterBase : public Component {
  public:
   static constexpr char kNodeName[] = "GameplayPopsShooter";
-  static constexpr int kIntimidationPops = 15;
+  static constexpr int kIntimidationPops = rules::result_bounds::kIntimidationPops;
 
   // On a new node of that name. The level effect must be there before InitShooter.
   static Handle<PopcornShooterBase> Create(std::string_view levelType);

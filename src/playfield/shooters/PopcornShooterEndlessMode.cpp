@@ -13,17 +13,21 @@
 #include "playfield/pops/ClassicPopcorn.h"
 #include "playfield/pops/PopCodes.h"
 #include "playfield/pops/ShowcasePopcorn.h"
+#include "rules/ResultBounds.h"
+#include "rules/ShooterPace.h"
 
 namespace brisquel {
 namespace {
 
-constexpr rules::LevelParameters kFirstWave{
-    .shootingTimeout = 1, .malusTimeout = 1, .malusSpawnPerc = 10, .malusSpawnPercIncrement = 0.5f};
+constexpr rules::LevelParameters kFirstWave{.shootingTimeout = rules::shooter_pace::kEndlessFirstTimeout,
+                                            .malusTimeout = 1,
+                                            .malusSpawnPerc = 10,
+                                            .malusSpawnPercIncrement = 0.5f};
 constexpr int kFirstIntimidationPops = 5;
 constexpr int kShowcasePercent = 65;
-// Each of these first waves quickens the launches, and adds a pop to an intimidation.
-constexpr int kQuickeningWaves = 10;
-constexpr float kQuickeningPerWave = 0.05f;
+// Each of the first waves quickens the launches, and adds a pop to an intimidation.
+constexpr int kQuickeningWaves = rules::shooter_pace::kEndlessQuickeningWaves;
+static_assert(kFirstIntimidationPops + kQuickeningWaves <= rules::result_bounds::kMostEndlessIntimidationPops);
 
 // What changes once that many waves are complete. A 0 keeps the value.
 struct WaveStep {
@@ -83,7 +87,7 @@ Routine PopcornShooterEndlessMode::WarmShowcasePops() const {
 
 void PopcornShooterEndlessMode::IncrementWave() {
   if (++_currentWave <= kQuickeningWaves) {
-    _shootingTimeout -= kQuickeningPerWave;
+    _shootingTimeout -= rules::shooter_pace::kEndlessQuickeningPerWave;
     ++_intimidationPopsCount;
   }
   const auto step = std::ranges::find(kWaveSteps, _currentWave, &WaveStep::waves);

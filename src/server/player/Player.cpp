@@ -130,12 +130,12 @@ void Player::ClaimStep(const std::string& ladder, int claimedBefore) {
   ++claimedSteps[ladder];
 }
 
-void Player::AddDecorations(const Rows& medals, int mostOfEach) {
+void Player::AddDecorations(const Rows& medals, const rules::result_bounds::MostOfPlay& most) {
   std::set<std::string> seen;
   for (const Row& medal : medals) {
     const std::string& code = _tables["decorations"].Get(medal.Text("DecorationCode")).Text("DecorationCode");
     Require(seen.insert(code).second, "a medal is listed twice");
-    decorations[code] += medal.Int("DecorationValue", 0, mostOfEach);
+    decorations[code] += medal.Int("DecorationValue", 0, rules::result_bounds::IntBound(MostTimesWon(code, most)));
   }
 }
 

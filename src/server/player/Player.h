@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Counters.h"
+#include "rules/ResultBounds.h"
 #include "server/data/Tables.h"
 #include "server/player/PlayerId.h"
 #include "server/player/PlayerState.h"
@@ -57,7 +58,7 @@ class Player : public PlayerState {
   void ClaimStep(const std::string& ladder, int claimedBefore);
 
   // The medals of a play's result: rows of DecorationCode and DecorationValue, each medal once.
-  void AddDecorations(const Rows& medals, int mostOfEach);
+  void AddDecorations(const Rows& medals, const rules::result_bounds::MostOfPlay& most);
 
   // Null while the level is locked.
   LevelScore* FindScore(LevelId level);

@@ -10,6 +10,7 @@
 #include "rules/PowerPoints.h"
 #include "server/player/AdventureState.h"
 #include "server/player/HomeState.h"
+#include "server/player/RecentRequests.h"
 #include "server/player/ShopState.h"
 
 namespace brisquel::server {
@@ -77,6 +78,7 @@ struct PlayerState {
   Crackle crackle;
 
   LastClaim lastClaim;
+  std::vector<RecentRequest> recentRequests;
 };
 
 }  // namespace brisquel::server

@@ -62,9 +62,10 @@ STORED(Status, name, experience, lives, lunchboxSlots, totalLogins, nextDateChan
 STORED(Collection, owned, selected)
 STORED(Power, stars, powerClass, pp)
 STORED(LastClaim, request, reply)
+STORED(RecentRequest, id, request, reply)
 STORED(PlayerState, status, tutorialStep, wallet, avatars, skins, powers, team, energy, embersRefreshesLeft, adventure,
        endless, stats, decorations, pops, dailies, claimedSteps, loginBonuses, dailyTask, lunchboxes, mails, capsules,
-       merchants, supply, crackle, lastClaim)
+       merchants, supply, crackle, lastClaim, recentRequests)
 
 std::string EncodePlayer(const PlayerState& state) {
   return nlohmann::json(state).dump();

@@ -3,6 +3,9 @@
 #include "LevelJourney.h"
 #include "core/save/GameSaveManager.h"
 #include "engine/base/Random.h"
+#include "levels/triggers/TriggerEvents.h"
+#include "playfield/pops/PopCodes.h"
+#include "rules/ResultBounds.h"
 
 namespace brisquel {
 namespace {
@@ -75,6 +78,8 @@ TEST(Intimidation, FollowsTwoThornsAndCanBeDodged) {
     ReportPops(game, 1);
   }
   EXPECT_FALSE(game.Level().IsInTriggerMode());
+  // Those two pops are none of the level's, and the result may claim no streak beyond what its pops give.
+  game.Level().ResetComboStreak();
 
   const auto shooter = Scenes::Child<PopcornShooterBase>("GameplayPopsShooter");
   for (int thorn = 0; thorn < 2; ++thorn) shooter->ShootTriggerPops("MalusPopThorn");
@@ -117,6 +122,11 @@ TEST(TriggerEvents, EveryRecipeCountsItsArmourAndBalloons) {
         const auto isCounted = [](const auto& launch) { return !launch.popCode.starts_with("Malus"); };
         const int uncounted = recipe == shortCounted ? 1 : 0;
         EXPECT_EQ(std::ranges::count_if(event.launches, isCounted) - uncounted, event.countedPops) << recipe;
+        // A plain balloon lengthens the streak itself, and so does the pop in it. The server bounds results by this.
+        const auto balloons = std::ranges::count(event.launches, pop_code::kBalloon, &TriggerEvent::Launch::popCode);
+        EXPECT_LE(std::ranges::count_if(event.launches, isCounted) + balloons,
+                  rules::result_bounds::kMostStreakPopsPerEvent)
+            << recipe;
       }
     }
   }

@@ -50,14 +50,15 @@ TEST(LevelWin, FirstClearThenAReplayWithoutTheStory) {
   game.RestartAndCompare();
 }
 
-// Each balloon and the pop that it frees lengthen the streak, yet the result claims no more than the level's pops.
-TEST(LevelWin, APerfectBalloonsLevelIsPaidWithAStreakOfItsPops) {
+// Each balloon and the pop that it frees lengthen the streak past the level's pops, and both sides keep it whole.
+TEST(LevelWin, APerfectBalloonsLevelIsPaidWithItsWholeStreak) {
   LevelJourney game(PlayerKind::Ready, {1, 0, 10}, [](server::Player& player) { ClearUpTo(player, 10); });
   const int pops = game.GetServer().ReadPlayer(game.Get("user.guestID")).adventure.play->popsCount;
   game.Win();
-  EXPECT_GT(game.Level().GetScoring().BestStreak(), pops);
-  EXPECT_EQ(game.GetInt("PlayerData/Stats/BestStreak"), pops);
-  EXPECT_EQ(game.GetServer().ReadPlayer(game.Get("user.guestID")).stats.bestStreak, pops);
+  const int streak = game.Level().GetScoring().BestStreak();
+  EXPECT_GT(streak, pops);
+  EXPECT_EQ(game.GetInt("PlayerData/Stats/BestStreak"), streak);
+  EXPECT_EQ(game.GetServer().ReadPlayer(game.Get("user.guestID")).stats.bestStreak, streak);
   game.RestartAndCompare();
 }
 

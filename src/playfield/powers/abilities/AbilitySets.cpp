@@ -1,6 +1,7 @@
 #include "playfield/powers/abilities/AbilitySets.h"
 
 #include "playfield/powers/abilities/GameAbilities.h"
+#include "rules/Scoring.h"
 
 namespace brisquel {
 namespace {
@@ -9,7 +10,7 @@ using enum AbilityCode;
 using Traits = PowerAbilityBase::Traits;
 
 constexpr float kSlowTimeScale = 0.5f;
-constexpr int kExtraPoints = 50;
+constexpr int kExtraPoints = rules::scoring::kPowersExtraPoints;
 constexpr int kShieldBreaker1Damage = 1;
 constexpr int kShieldBreaker2Damage = 2;
 

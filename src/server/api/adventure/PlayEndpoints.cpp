@@ -1,19 +1,9 @@
-#include "rules/GameplayLevelsManager.h"
 #include "rules/LevelRewards.h"
 #include "server/api/Routes.h"
+#include "server/api/adventure/LevelPops.h"
 
 namespace brisquel::server {
 namespace {
-
-// With fewer, the emblem's target would lie below what an unbroken streak scores.
-constexpr int kFewestPops = 30;
-constexpr int kMorePopsPerWorld = 8;
-constexpr int kMorePopsPerDifficulty = 10;
-constexpr int kPopsPerBalloon = 4;
-
-int PopsCount(LevelId id) {
-  return kFewestPops + (id.level - 1) + kMorePopsPerWorld * (id.world - 1) + kMorePopsPerDifficulty * id.difficulty;
-}
 
 // The column of "popsrarity" to roll by. A luck boost lasts for one play.
 std::string TakeDropRates(Adventure& adventure) {
@@ -27,8 +17,8 @@ Row PopsRow(const std::string& code, int rarity, int count) {
 
 Rows RollPops(Call& call, OpenPlay& play) {
   const auto [world, difficulty, level] = play.level;
-  const bool hasBalloons = rules::GameplayLevelsManager::GetTypeLevel(world, level) == rules::level_type::kBalloons;
-  const int balloons = hasBalloons ? play.popsCount / kPopsPerBalloon : 0;
+  const bool hasBalloons = HasBalloons(play.level);
+  const int balloons = BalloonsIn(play.level, play.popsCount);
   const std::string rates = TakeDropRates(call.player.adventure);
 
   int classics = 0;

@@ -1,20 +1,33 @@
 #include <algorithm>
 
+#include "rules/Currencies.h"
 #include "rules/DateChange.h"
 #include "rules/LevelRewards.h"
+#include "rules/ResultBounds.h"
+#include "rules/Scoring.h"
 #include "rules/ShooterPace.h"
 #include "server/api/Routes.h"
+#include "server/api/adventure/LevelPops.h"
 
 namespace brisquel::server {
 namespace {
 
-// A refused result leaves the player without a panel, so these bounds lie beyond all that can happen. Intimidations and
-// trigger events add pops to the list's, and abilities add points.
-constexpr int kMostExtraPops = 400;
-constexpr int kMostPointsPerPop = 800;
+using rules::result_bounds::IntBound;
+using rules::result_bounds::MostOfPlay;
 
-int MostPops(const OpenPlay& play) {
-  return play.popsCount + kMostExtraPops;
+// A refused result leaves the player without a panel, so the bounds hold all that a play can give: the list's pops
+// and what its balloons release, the pops of the intimidations that its lives allow, and of the events that its time
+// allows.
+MostOfPlay MostOf(const Call& call, const OpenPlay& play) {
+  const bool extraLife = std::ranges::count(play.boosts, rules::currency::kExtraLife) > 0;
+  const int lives = call.player.status.lives * (play.continued ? 2 : 1) + (extraLife ? 1 : 0);
+  const std::string type = rules::GameplayLevelsManager::GetTypeLevel(play.level.world, play.level.level);
+  return rules::result_bounds::MostOfLevel(
+      {.listPops = play.popsCount,
+       .balloons = BalloonsIn(play.level, play.popsCount),
+       .hasEvents = rules::result_bounds::HasTriggerEvents(type, play.level.difficulty),
+       .lives = lives,
+       .seconds = call.now - play.started});
 }
 
 int EssencesOf(const Call& call, int rarity) {
@@ -22,7 +35,7 @@ int EssencesOf(const Call& call, int rarity) {
 }
 
 // Adds the showcase pops to the player's, and gives the essences of all pops.
-int CollectPops(Call& call, OpenPlay& play, const Row& result) {
+int CollectPops(Call& call, OpenPlay& play, const Row& result, const MostOfPlay& most) {
   int essences = 0;
   for (const Row& pop : result.List("ShowcasePopsList")) {
     const std::string& code = pop.Text("PopCode");
@@ -34,17 +47,18 @@ int CollectPops(Call& call, OpenPlay& play, const Row& result) {
   }
   const Table generic(result.List("GenericPopsList"));
   const Row* classics = generic.Find({{"PopCode", rules::kClassicPopCode}});
-  return essences + (classics ? classics->Int("PopValue", 0, MostPops(play)) * EssencesOf(call, 0) : 0);
+  return essences + (classics ? classics->Int("PopValue", 0, IntBound(most.pops)) * EssencesOf(call, 0) : 0);
 }
 
-void RecordStats(Call& call, const OpenPlay& play, const Row& result, int points) {
+void RecordStats(Call& call, const OpenPlay& play, const Row& result, int points, const MostOfPlay& most) {
   GameplayStats& stats = call.player.stats;
   ++stats.totalWins;
   stats.bestScore = std::max(stats.bestScore, points);
-  stats.bestStreak = std::max(stats.bestStreak, result.Object("GameplayStats").Int("BestStreak", 0, play.popsCount));
+  stats.bestStreak =
+      std::max(stats.bestStreak, result.Object("GameplayStats").Int("BestStreak", 0, IntBound(most.streakPops)));
   stats.playTime += std::max<int64_t>(call.now - play.started, 0);
   ++call.player.dailyTask.games;
-  call.player.AddDecorations(result.List("Decorations"), MostPops(play));
+  call.player.AddDecorations(result.List("Decorations"), most);
 }
 
 // Returns whether this was the level's first clear.
@@ -101,12 +115,13 @@ void GetAdventurePlayRewards(Call& call) {
   Require(call.now - play->started >= rules::shooter_pace::ShortestPlaySeconds(play->level, play->popsCount),
           "the level cannot have been played so soon");
 
-  const int points = result.Int("PointsScore", 0, MostPops(*play) * kMostPointsPerPop);
+  const MostOfPlay most = MostOf(call, *play);
+  const int points = result.Int("PointsScore", 0, IntBound(rules::scoring::MostPoints(most.streakPops)));
   const LevelScore score{result.Int("StarsScore", 1, rules::kMaxStars), points,
                          rules::GetLevelEmblem(points, play->popsCount)};
   const bool firstClear = RecordScore(call, play->level, score);
-  RecordStats(call, *play, result, points);
-  GiveRewards(call, *play, firstClear, CollectPops(call, *play, result));
+  RecordStats(call, *play, result, points, most);
+  GiveRewards(call, *play, firstClear, CollectPops(call, *play, result, most));
   GiveLunchbox(call, play->lunchbox);
 }
 

@@ -1,17 +1,14 @@
 #include <algorithm>
 
 #include "rules/Currencies.h"
+#include "rules/ResultBounds.h"
+#include "rules/Scoring.h"
 #include "server/api/Routes.h"
 
 namespace brisquel::server {
 namespace {
 
-// A refused result leaves the player without a panel, so these bounds lie beyond all that can happen. Balloons and
-// powers add to streak and score, but not to the pops.
-constexpr int kMostPops = 1'000'000;
-constexpr int kMostHitsPerPop = 2;
-constexpr int kMostExtraHits = 400;
-constexpr int kMostPointsPerHit = 800;
+using rules::result_bounds::IntBound;
 
 void StartEndlessPlay(Call& call) {
   call.player.Spend(call.OneOf(0, {rules::currency::kEndlessTicket}), 1);
@@ -25,15 +22,20 @@ void GetEndlessPlayRewards(Call& call) {
 
   const Row result = call.Json(0);
   const Row stats = result.Object("GameplayStats");
-  const int pops = stats.Int("PopsCount", 0, kMostPops);
-  const int mostHits = pops * kMostHitsPerPop + kMostExtraHits;
-  const int points = stats.Int("PointsScore", 0, mostHits * kMostPointsPerHit);
+  // A refused result leaves the player without a panel, so the bounds hold all that a run of this length can give:
+  // the pops of the quickest launches, of balloons, events and intimidations, and what those pops can score.
+  const int64_t seconds = call.now - *started;
+  const auto runMost = rules::result_bounds::MostOfEndlessRun(call.player.status.lives, seconds);
+  const int pops = stats.Int("PopsCount", 0);
+  Require(pops <= runMost.pops, "the run cannot have popped so many so soon");
+  const auto most = rules::result_bounds::WithPops(runMost, pops);
+  const int points = stats.Int("PointsScore", 0, IntBound(rules::scoring::MostPoints(most.streakPops)));
 
   endless.bestScore = std::max(endless.bestScore, points);
   endless.bestPopsCount = std::max(endless.bestPopsCount, pops);
-  endless.bestStreak = std::max(endless.bestStreak, stats.Int("BestStreak", 0, mostHits));
-  endless.bestTime = std::max(endless.bestTime, call.now - *started);
-  call.player.AddDecorations(result.List("Decorations"), mostHits);
+  endless.bestStreak = std::max(endless.bestStreak, stats.Int("BestStreak", 0, IntBound(most.streakPops)));
+  endless.bestTime = std::max(endless.bestTime, seconds);
+  call.player.AddDecorations(result.List("Decorations"), most);
   call.services.store.RecordScore(kEndlessBoard, call.player.Id(), points, call.now);
 }
 
