@@ -2,14 +2,24 @@
 
 #include <climits>
 
+#include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/KeyValueFile.h"
 
 namespace brisquel {
 namespace {
+
+constexpr char kDiskFullNotice[] = "The disk is full: progress could not be saved";
+// While the disk stays full, the player is reminded no more often than this.
+constexpr int64_t kDiskFullReminderSeconds = 60;
+
+struct DiskFullNotice {
+  std::optional<Date> told;
+};
 
 struct Stores {
   KeyValueFile _saveDataFile{Engine::DataFolder() / "Save.data"};
@@ -24,6 +34,21 @@ KeyValueFile& Main() {
 bool HasValue(std::string_view key) {
   const std::string* value = Main().Find(key);
   return value && !value->empty();
+}
+
+// A full disk ends no action of the game: what it applied stays in memory, and the next sync that finds room writes
+// it, since the store is still unsynced.
+void Sync(KeyValueFile& store) {
+  std::optional<Date>& told = Shared<DiskFullNotice>().told;
+  try {
+    store.Sync();
+    told.reset();
+  } catch (const DiskFull& full) {
+    Log::Warning(full.what());
+    if (told && ToUnixSeconds(Clock::Now()) - ToUnixSeconds(*told) < kDiskFullReminderSeconds) return;
+    told = Clock::Now();
+    AlertPopupManager::ShowActiveTextAlert(kDiskFullNotice);
+  }
 }
 
 int ReadInt(const KeyValueFile& store, std::string_view key, int defaultValue) {
@@ -88,7 +113,7 @@ void GameSaveManager::DeleteKey(std::string_view key, bool sync) {
 }
 
 void GameSaveManager::SyncFile() {
-  Main().Sync();
+  Sync(Main());
 }
 void GameSaveManager::DeleteSaveFile() {
   Main().DeleteFile();
@@ -137,7 +162,7 @@ std::string GameSaveManager::LoadDialogue(std::string_view key, std::string_view
   return Shared<Stores>()._dialoguesFile.Get(key, defaultValue);
 }
 void GameSaveManager::SyncDialogues() {
-  Shared<Stores>()._dialoguesFile.Sync();
+  Sync(Shared<Stores>()._dialoguesFile);
 }
 
 void GameSaveManager::SaveAssetBundleVersion(std::string_view key, std::string_view value, bool sync) {
@@ -152,7 +177,7 @@ int GameSaveManager::LoadAssetBundleVersion(std::string_view key, int defaultVal
   return ReadInt(Shared<Stores>()._assetBundlesVersionsFile, key, defaultValue);
 }
 void GameSaveManager::SyncAssetBundles() {
-  Shared<Stores>()._assetBundlesVersionsFile.Sync();
+  Sync(Shared<Stores>()._assetBundlesVersionsFile);
 }
 
 }  // namespace brisquel
