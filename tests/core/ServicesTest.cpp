@@ -78,10 +78,10 @@ TEST_F(ServicesTest, ASyncThatFindsNoRoomTellsThePlayerAndKeepsTheChangeForTheNe
   EXPECT_EQ(Save::LoadValueFromFile("progress", ""), progress);
   EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "Save.data.new"));
 
-  RunFor(5);
+  LoadScene("Blank");
   Save::SaveKeyToFileAndSync("more", "1");
   Step();
-  EXPECT_EQ(notice(), "") << "not again so soon";
+  EXPECT_EQ(notice(), "The disk is full: progress could not be saved") << "on the next screen too";
 
   limit.Lift();
   Save::SyncFile();

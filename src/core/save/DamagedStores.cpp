@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "core/save/GameSaveManager.h"
+#include "data/TextSeed.h"
 #include "data/save/SaveKeys.h"
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
@@ -21,6 +22,7 @@ struct Notice {
 };
 
 constexpr char kMainStore[] = "Save.data";
+constexpr char kDialogueStore[] = "dialogues_en.data";
 
 // Every table then differs from the server's, so the next check downloads each again, the dropped values with them.
 void ImportEveryTableAgain() {
@@ -41,7 +43,10 @@ void DamagedStores::Report() {
   for (const KeyValueFile::Recovery& recovery : KeyValueFile::TakeRecoveries()) {
     Log::Error(fmt::format("{} was damaged or missing: {}", recovery.file.filename().string(), WhatWasDone(recovery)));
     (recovery.fromBackup ? Shared<Notice>().anyRestored : Shared<Notice>().anyAfresh) = true;
-    if (recovery.file.filename() == kMainStore && !recovery.dropped.empty()) ImportEveryTableAgain();
+    const std::filesystem::path store = recovery.file.filename();
+    if (store == kMainStore && !recovery.dropped.empty()) ImportEveryTableAgain();
+    // The dialogues ship with the game, and so can always be had again.
+    if (store == kDialogueStore && !recovery.fromBackup) TextSeed::SeedDialogues();
   }
 }
 

@@ -14,12 +14,6 @@ namespace brisquel {
 namespace {
 
 constexpr char kDiskFullNotice[] = "The disk is full: progress could not be saved";
-// While the disk stays full, the player is reminded no more often than this.
-constexpr int64_t kDiskFullReminderSeconds = 60;
-
-struct DiskFullNotice {
-  std::optional<Date> told;
-};
 
 struct Stores {
   KeyValueFile _saveDataFile{Engine::DataFolder() / "Save.data"};
@@ -38,16 +32,13 @@ bool HasValue(std::string_view key) {
 
 // A full disk ends no action of the game: what it applied stays in memory, and the next sync that finds room writes
 // it, since the store is still unsynced.
+// Each failed sync is told, unless the last telling is still on the screen.
 void Sync(KeyValueFile& store) {
-  std::optional<Date>& told = Shared<DiskFullNotice>().told;
   try {
     store.Sync();
-    told.reset();
   } catch (const DiskFull& full) {
     Log::Warning(full.what());
-    if (told && ToUnixSeconds(Clock::Now()) - ToUnixSeconds(*told) < kDiskFullReminderSeconds) return;
-    told = Clock::Now();
-    AlertPopupManager::ShowActiveTextAlert(kDiskFullNotice);
+    if (!AlertPopupManager::ShowsTextAlert(kDiskFullNotice)) AlertPopupManager::ShowActiveTextAlert(kDiskFullNotice);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/alerts/AlertsNotificationManager.h"
 #include "core/game/GameManagerScript.h"
+#include "core/save/GameSaveManager.h"
 #include "driver/Journey.h"
 #include "engine/base/Json.h"
 #include "engine/base/Shared.h"
@@ -211,6 +212,7 @@ TEST(FirstRun, AStoreLostOrDamagedComesBackFromItsBackupAndTheGameSaysSoOnce) {
     EXPECT_EQ(CountReports(game), reports + 1) << file;
     game.GoHome();
     EXPECT_EQ(game.Get("user.guestID"), guest) << file;
+    EXPECT_NE(GameSaveManager::LoadDialogue("tutDial.1"), "") << file;
   }
   game.Relaunch();
   game.Step();
