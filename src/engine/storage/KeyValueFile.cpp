@@ -19,7 +19,7 @@ std::string Quoted(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// What the game writes as JSON always begins so; a plain text that happens to is no loss when taken from the backup.
+// What the game writes as JSON always begins so, and none of the plain texts that it keeps does.
 bool IsDamaged(const std::string& value) {
   const bool holdsJson = value.starts_with('{') || value.starts_with('[');
   return holdsJson && !nlohmann::json::accept(value);
