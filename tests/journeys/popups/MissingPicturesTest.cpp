@@ -83,6 +83,26 @@ const Screen kScreens[] = {
        OpenUtility(game, "DailyTask");
      },
      "Step1/Icon"},
+    {"ClaimedRewardPopup",
+     [](Journey& game) {
+       game.EditPlayer([](server::Player& player) { player.dailyTask.games = 1; });
+       game.Restart();
+       Recode(game, "info.dailytaskrewards", "rewardCode");
+       OpenUtility(game, "DailyTask");
+       game.Tap("Step1");
+       game.WaitFor("ClaimRewardPanel");
+       EXPECT_FALSE(DrawsPicture(game, "ClaimRewardPanel/Icon"));
+       // The reward then has no picture to fly to the inventory.
+       DismissReward(game);
+     },
+     "Step1/Icon"},
+    {"OwnAvatar",
+     [](Journey& game) {
+       game.Set("player.avatars.set", "A99");
+       game.GoToScene("StatusMenu");
+       EXPECT_FALSE(DrawsPicture(game, "Avatar"));
+     },
+     "ProfileAvatar"},
     {"MerchantsPPButtonAndBuyPanel",
      [](Journey& game) {
        // The first visit brings the day's merchants.
@@ -127,6 +147,16 @@ TEST(MissingPicture, AWonLunchboxLeavesTheWinPanelItsButtons) {
   game.Set("adventure.gameData.lunchbox", kUnknown);
   game.Win();
   EXPECT_FALSE(DrawsPicture(game, "Lunchbox"));
+
+  game.GoToScene("MainMenu");
+  game.AdvanceClock(std::chrono::days(1));
+  game.Tap("InventoryButton");
+  EXPECT_FALSE(DrawsPicture(game, "Lunchbox1/Icon"));
+  game.Tap("Lunchbox1");
+  game.WaitFor("LunchboxOpening");
+  EXPECT_FALSE(DrawsPicture(game, "LunchboxOpening/Lunchbox"));
+  game.Tap("LunchboxOpening/Start");
+  game.Tap("LunchboxOpening/Close");
 }
 
 }  // namespace
