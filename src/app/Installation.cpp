@@ -8,6 +8,18 @@
 #include "platform/desktop/LocalIssuer.h"
 
 namespace brisquel {
+namespace {
+
+// Less than this, and the server's database cannot even open its journal.
+constexpr std::uintmax_t kLeastRoom = 1 << 20;
+
+bool HasRoom(const std::filesystem::path& folder) {
+  std::error_code unknown;
+  const auto space = std::filesystem::space(folder, unknown);
+  return unknown || space.available >= kLeastRoom;
+}
+
+}  // namespace
 
 Settings ReadSettings(const std::filesystem::path& file) {
   std::ostringstream text;
@@ -38,7 +50,16 @@ std::unique_ptr<server::Server> StartLocalServer(const std::filesystem::path& ga
   options.issuerPublicKeyPem = LocalIssuer(gameDataFolder).PublicKeyPem();
   options.audience = settings.webClientId;
 
-  auto local = std::make_unique<server::Server>(std::move(options));
+  const std::filesystem::path serverFolder = options.dataFolder;
+  std::unique_ptr<server::Server> local;
+  try {
+    local = std::make_unique<server::Server>(std::move(options));
+  } catch (const std::exception&) {
+    // The database's own words for this are no help to a player.
+    if (HasRoom(gameDataFolder)) throw;
+    throw Error("the disk is full: the game has no room for its data in {}. Free some and start again",
+                serverFolder.string());
+  }
   settings.backendUrl = local->Settings().backendUrl;
   settings.mediaUrl = local->Settings().mediaUrl;
   settings.cipherKey = local->Settings().cipherKey;

@@ -30,11 +30,15 @@ void SaveDialogues(const Json& dialogues) {
 
 void TextSeed::InitSave() {
   for (const auto& [key, text] : File(kInterfaceFile).Members()) GameSaveManager::SaveKeyToFile(key, text.Text());
+  GameSaveManager::SyncFile();
+  SeedDialogues();
+}
+
+void TextSeed::SeedDialogues() {
   for (const Props& entry : Assets::Load(kBundle).Entries()) {
     const std::string name = entry.String("name");
     if (name.starts_with(kDialogueFilePrefix)) SaveDialogues(File(name));
   }
-  GameSaveManager::SyncFile();
   GameSaveManager::SyncDialogues();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <csignal>
+
 #include "engine/EngineComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/MainQueue.h"
@@ -32,6 +34,8 @@ std::filesystem::path ProgramFolder() {
 
 Engine::Engine(const EngineOptions& options) {
   Shared<EngineState>().dataFolder = options.dataFolder;
+  // A file that would pass the size limit is then a write that fails for want of room, not the end of the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   Clock::SetSource(options.clock);
   Random::Seed(options.seed);
   for (const auto& folder : options.shippedBundleFolders) Assets::AddShippedFolder(folder);

@@ -12,7 +12,7 @@
 namespace brisquel {
 
 void ShowAmount(const Handle<Node>& holder, const rules::Reward& amount, std::string_view prefix) {
-  holder->Child<Image>("Icon")->SetSprite(CurrencyIcon(amount.code));
+  ShowPictureOrNone(holder->Child<Image>("Icon"), [&amount] { return CurrencyIcon(amount.code); });
   holder->Child<Text>("Amount")->SetText(std::string(prefix) + GameManagerScript::NumericFormat(amount.amount));
 }
 

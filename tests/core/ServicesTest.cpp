@@ -15,6 +15,7 @@
 #include "engine/storage/Preferences.h"
 #include "platform/Platform.h"
 #include "rules/Balances.h"
+#include "support/FileSizeLimit.h"
 
 namespace brisquel {
 namespace {
@@ -59,6 +60,34 @@ TEST_F(ServicesTest, OnlyASyncOfItsOwnStoreKeepsAChange) {
   EXPECT_EQ(Save::LoadAssetBundleVersion("pops", 0), 7);
   EXPECT_THROW(Save::LoadValueFromFile("word", 0), Error);
   EXPECT_THROW(Save::LoadValueFromFile("lost"), Error);
+}
+
+// The limit of `ulimit -f` stands for a full disk: the game's own process no longer ends at it.
+TEST_F(ServicesTest, ASyncThatFindsNoRoomTellsThePlayerAndKeepsTheChangeForTheNextSync) {
+  constexpr rlim_t kLimit = 4096;
+  const std::string progress(2 * kLimit, '7');
+  const auto notice = [] {
+    const auto alert = Node::Find("TextAlert(Clone)");
+    return alert ? alert->Child<Text>("Toast/Band/Message")->GetText() : "";
+  };
+  Save::SaveKeyToFile("progress", progress);
+  FileSizeLimit limit(kLimit);
+  Save::SyncFile();
+  Step();
+  EXPECT_EQ(notice(), "The disk is full: progress could not be saved");
+  EXPECT_EQ(Save::LoadValueFromFile("progress", ""), progress);
+  EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "Save.data.new"));
+
+  LoadScene("Blank");
+  Save::SaveKeyToFileAndSync("more", "1");
+  Step();
+  EXPECT_EQ(notice(), "The disk is full: progress could not be saved") << "on the next screen too";
+
+  limit.Lift();
+  Save::SyncFile();
+  Boot();
+  EXPECT_EQ(Save::LoadValueFromFile("progress", ""), progress);
+  EXPECT_EQ(Save::LoadValueFromFile("more", ""), "1");
 }
 
 TEST_F(ServicesTest, FormatsNumbersAndFindsTheNextReset) {

@@ -26,6 +26,11 @@ void AlertPopupManager::ShowActiveTextAlert(std::string_view text, const Handle<
   Shared<Alerts>()._textAlertInstance = alert;
 }
 
+bool AlertPopupManager::ShowsTextAlert(std::string_view text) {
+  const auto& alert = Shared<Alerts>()._textAlertInstance;
+  return alert && alert->Child<Text>("Toast/Band/Message")->GetText() == text;
+}
+
 void AlertPopupManager::DestroyActiveTextPopup() {
   if (const auto& alert = Shared<Alerts>()._textAlertInstance) alert->Destroy();
 }

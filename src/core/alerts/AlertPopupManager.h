@@ -22,6 +22,7 @@ class AlertPopupManager {
   // A short message that vanishes by itself, and replaces the one before. Without a parent it is on the main canvas.
   static void ShowActiveTextAlert(std::string_view text, const Handle<Node>& parent = {});
   static void DestroyActiveTextPopup();
+  static bool ShowsTextAlert(std::string_view text);
 
   // A message with one button, which runs the callback and closes its own alert.
   static void AlertPopup(std::string_view popupCode, std::string_view text, std::function<void()> callback = {});

@@ -26,7 +26,8 @@ void AvatarUnlockedPanelController::SetAvatars(std::vector<std::string> avatars)
 
 void AvatarUnlockedPanelController::SetAvatar() {
   const Handle<Node> avatar = Child("Avatar");
-  avatar->Get<Image>()->SetSprite(AvatarIcon(_avatars.at(_currentAvatarIndex)));
+  const std::string& code = _avatars.at(_currentAvatarIndex);
+  ShowPictureOrNone(avatar->Get<Image>(), [&code] { return AvatarIcon(code); });
   avatar->Get<Animator>()->Play("AvatarEntrance");
 }
 

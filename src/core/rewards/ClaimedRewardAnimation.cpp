@@ -50,21 +50,20 @@ void ClaimedRewardAnimation::InitClaimAnim(std::string_view rewardType, std::str
   const bool maxedPower = rewardType == kPower &&
                           GameSaveManager::LoadValueFromFile(keys::kPowerStars(rewardCode), 0) == rules::kMaxPowerStars;
   StartRoutine(Announce(std::string(rewardCode), rewardValue, maxedPower));
-  // Last, so that a reward without a picture still leaves a popup that can be closed.
   SetIcon(rewardType, rewardCode);
 }
 
 void ClaimedRewardAnimation::SetIcon(std::string_view rewardType, std::string_view rewardCode) {
   const auto icon = Child<Image>(kIcon);
   if (rewardType == kCurrency) {
-    icon->SetSprite(CurrencyIcon(rewardCode));
+    ShowPictureOrNone(icon, [rewardCode] { return CurrencyIcon(rewardCode); });
   } else if (rewardType == kSkin) {
-    icon->SetSprite(SkinIcon(rewardCode));
+    ShowPictureOrNone(icon, [rewardCode] { return SkinIcon(rewardCode); });
     const auto caption = Child<Text>("Caption");
     caption->SetText(GeneralInfo::GetClassicSkinName(rewardCode));
     caption->GetNode()->Show();
   } else if (rewardType == kPower) {
-    icon->SetSprite(PowerPointsIcon(rewardCode));
+    ShowPictureOrNone(icon, [rewardCode] { return PowerPointsIcon(rewardCode); });
     icon->GetNode()->SetSize(kPowerIconSize);
     Child(kAmountPlate)->SetPosition(kPowerPlatePosition);
   } else if (rewardType == kTutorial) {

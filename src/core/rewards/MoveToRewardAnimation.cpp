@@ -30,7 +30,9 @@ constexpr float kFadeSeconds = 0.25f;
 
 void MoveToRewardAnimation::InitAnim(std::string_view rewardCode, int amount, Vec2 initial) {
   const auto flyer = AssetBundlesManager::GetAsset<Template>("currency_anim_flyingreward", "MoveToReward");
-  const Sprite sprite = CurrencyIcon(rewardCode);
+  const Sprite sprite = PictureOrNone([rewardCode] { return CurrencyIcon(rewardCode); });
+  // Nothing to fly: the popup before it has already shown the reward's name and amount.
+  if (!sprite) return;
   const Handle<StatusBar> bar = StatusBar::Find();
 
   const int count = std::min(amount, kMostIcons);

@@ -53,4 +53,8 @@ void ShowPicture(const Handle<Image>& image, const Sprite& picture) {
   if (picture) image->SetSprite(picture);
 }
 
+void ShowPictureOrNone(const Handle<Image>& image, const std::function<Sprite()>& lookup) {
+  ShowPicture(image, PictureOrNone(lookup));
+}
+
 }  // namespace brisquel

@@ -22,5 +22,7 @@ Sprite SkinIcon(std::string_view skinCode);
 Sprite PictureOrNone(const std::function<Sprite()>& lookup);
 // Draws the picture, or leaves the image out while there is none.
 void ShowPicture(const Handle<Image>& image, const Sprite& picture);
+// Both at once, for a code that came from a table or a reply.
+void ShowPictureOrNone(const Handle<Image>& image, const std::function<Sprite()>& lookup);
 
 }  // namespace brisquel

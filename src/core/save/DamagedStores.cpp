@@ -1,7 +1,11 @@
 #include "core/save/DamagedStores.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "core/save/GameSaveManager.h"
+#include "data/TextSeed.h"
+#include "data/save/SaveKeys.h"
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
 #include "engine/storage/KeyValueFile.h"
@@ -17,13 +21,32 @@ struct Notice {
   bool anyAfresh = false;
 };
 
+constexpr char kMainStore[] = "Save.data";
+constexpr char kDialogueStore[] = "dialogues_en.data";
+
+// Every table then differs from the server's, so the next check downloads each again, the dropped values with them.
+void ImportEveryTableAgain() {
+  for (const std::string& key : GameSaveManager::Keys()) {
+    if (key.starts_with(keys::kVersion.prefix)) GameSaveManager::DeleteKey(key);
+  }
+  GameSaveManager::SyncFile();
+}
+
+std::string WhatWasDone(const KeyValueFile::Recovery& recovery) {
+  if (!recovery.dropped.empty()) return fmt::format("these damaged values were dropped: {}", recovery.dropped);
+  return recovery.fromBackup ? "its backup took its place" : "it started afresh";
+}
+
 }  // namespace
 
 void DamagedStores::Report() {
-  for (const auto& [file, fromBackup] : KeyValueFile::TakeRecoveries()) {
-    Log::Error(fmt::format("{} was damaged or missing: {}", file.filename().string(),
-                           fromBackup ? "its backup took its place" : "it started afresh"));
-    (fromBackup ? Shared<Notice>().anyRestored : Shared<Notice>().anyAfresh) = true;
+  for (const KeyValueFile::Recovery& recovery : KeyValueFile::TakeRecoveries()) {
+    Log::Error(fmt::format("{} was damaged or missing: {}", recovery.file.filename().string(), WhatWasDone(recovery)));
+    (recovery.fromBackup ? Shared<Notice>().anyRestored : Shared<Notice>().anyAfresh) = true;
+    const std::filesystem::path store = recovery.file.filename();
+    if (store == kMainStore && !recovery.dropped.empty()) ImportEveryTableAgain();
+    // The dialogues ship with the game, and so can always be had again.
+    if (store == kDialogueStore && !recovery.fromBackup) TextSeed::SeedDialogues();
   }
 }
 

@@ -2,14 +2,18 @@
 
 #include <climits>
 
+#include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/KeyValueFile.h"
 
 namespace brisquel {
 namespace {
+
+constexpr char kDiskFullNotice[] = "The disk is full: progress could not be saved";
 
 struct Stores {
   KeyValueFile _saveDataFile{Engine::DataFolder() / "Save.data"};
@@ -24,6 +28,18 @@ KeyValueFile& Main() {
 bool HasValue(std::string_view key) {
   const std::string* value = Main().Find(key);
   return value && !value->empty();
+}
+
+// A full disk ends no action of the game: what it applied stays in memory, and the next sync that finds room writes
+// it, since the store is still unsynced.
+// Each failed sync is told, unless the last telling is still on the screen.
+void Sync(KeyValueFile& store) {
+  try {
+    store.Sync();
+  } catch (const DiskFull& full) {
+    Log::Warning(full.what());
+    if (!AlertPopupManager::ShowsTextAlert(kDiskFullNotice)) AlertPopupManager::ShowActiveTextAlert(kDiskFullNotice);
+  }
 }
 
 int ReadInt(const KeyValueFile& store, std::string_view key, int defaultValue) {
@@ -88,7 +104,7 @@ void GameSaveManager::DeleteKey(std::string_view key, bool sync) {
 }
 
 void GameSaveManager::SyncFile() {
-  Main().Sync();
+  Sync(Main());
 }
 void GameSaveManager::DeleteSaveFile() {
   Main().DeleteFile();
@@ -137,7 +153,7 @@ std::string GameSaveManager::LoadDialogue(std::string_view key, std::string_view
   return Shared<Stores>()._dialoguesFile.Get(key, defaultValue);
 }
 void GameSaveManager::SyncDialogues() {
-  Shared<Stores>()._dialoguesFile.Sync();
+  Sync(Shared<Stores>()._dialoguesFile);
 }
 
 void GameSaveManager::SaveAssetBundleVersion(std::string_view key, std::string_view value, bool sync) {
@@ -152,7 +168,7 @@ int GameSaveManager::LoadAssetBundleVersion(std::string_view key, int defaultVal
   return ReadInt(Shared<Stores>()._assetBundlesVersionsFile, key, defaultValue);
 }
 void GameSaveManager::SyncAssetBundles() {
-  Shared<Stores>()._assetBundlesVersionsFile.Sync();
+  Sync(Shared<Stores>()._assetBundlesVersionsFile);
 }
 
 }  // namespace brisquel

@@ -13,12 +13,15 @@ namespace {
 constexpr char kAsideSuffix[] = ".new";
 constexpr size_t kReadBlock = 64 << 10;
 
-[[noreturn]] void Fail(const char* action, const Disk::Path& file) {
-  const char* reason = std::strerror(errno);
+}  // namespace
+
+void Disk::Fail(const char* action, const Path& file) {
+  const int number = errno;
+  const char* reason = std::strerror(number);
+  const bool noRoom = number == ENOSPC || number == EDQUOT || number == EFBIG;
+  if (noRoom) throw DiskFull("cannot {} {}: {}", action, file.string(), reason);
   throw Error("cannot {} {}: {}", action, file.string(), reason);
 }
-
-}  // namespace
 
 std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) {
   return file += suffix;
@@ -63,6 +66,11 @@ void Disk::Alias(const Path& file, const Path& alias) {
 
 void Disk::Remove(const Path& file) {
   if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("delete", file);
+}
+
+void Disk::RemoveUnfinished(const Path& file) {
+  const Path aside = WithSuffix(file, kAsideSuffix);
+  if (unlink(aside.c_str()) != 0 && errno != ENOENT) Fail("delete", aside);
 }
 
 void Disk::Write(int descriptor, std::string_view bytes, const Path& file) {

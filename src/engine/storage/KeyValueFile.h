@@ -16,12 +16,16 @@ namespace brisquel {
 // A damaged file is kept as "<file>.damaged", and the sync before it, "<file>.bak", takes its place; so does the backup
 // of a missing file. A backup that is damaged too is kept as "<file>.bak.damaged" before anything replaces it. With
 // neither file there, the store opens empty.
+// A value that begins as a JSON object or array must be whole JSON. When one is not, the file is kept as damaged too;
+// the value is taken from the backup where it is whole there, and is otherwise dropped.
 class KeyValueFile {
  public:
   struct Recovery {
     std::filesystem::path file;
-    // Else it started afresh.
+    // Else it started afresh, or lost the values below.
     bool fromBackup = false;
+    // Damaged values that the backup could not give back.
+    std::vector<std::string> dropped;
   };
 
   explicit KeyValueFile(std::filesystem::path file, Disk& disk = Shared<Disk>());
@@ -52,13 +56,15 @@ class KeyValueFile {
     mutable std::optional<Json> parsed;
   };
 
-  bool Decode(std::string_view text);
+  using Entries = std::map<std::string, Entry, std::less<>>;
+
+  static std::optional<Entries> Decode(std::string_view text);
   const std::string& Encode();
-  void Recover(bool damaged, const std::optional<std::string>& backup);
+  void Recover(bool damaged, const std::optional<Entries>& sound, const std::optional<std::string>& backup);
 
   std::filesystem::path _file;
   Disk& _disk;
-  std::map<std::string, Entry, std::less<>> _entries;
+  Entries _entries;
   std::string _text;
   bool _synced = false;
   bool _deleted = false;

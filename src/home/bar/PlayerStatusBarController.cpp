@@ -111,7 +111,7 @@ void PlayerStatusBarController::ReloadPlayerName() {
 }
 
 void PlayerStatusBarController::ReloadProfileAvatar(const std::string& avatarCode) {
-  _profileAvatarImage->SetSprite(AvatarIcon(avatarCode));
+  ShowPictureOrNone(_profileAvatarImage, [&avatarCode] { return AvatarIcon(avatarCode); });
 }
 
 Handle<Node> PlayerStatusBarController::OpenInventoryButton() const {

@@ -82,7 +82,7 @@ void DailyLoginBonusBase::ShowStage(int stage) {
 void DailyLoginBonusBase::DrawTile(const Node& tile, int step) const {
   const rules::Reward reward = RewardOf(step);
   const bool claimed = step < _currentStep;
-  tile.Child<Image>("Icon")->SetSprite(CurrencyIcon(reward.code));
+  ShowPictureOrNone(tile.Child<Image>("Icon"), [&reward] { return CurrencyIcon(reward.code); });
   tile.Child<Text>("Step")->SetText(fmt::format("STEP {}", step + 1));
   tile.Child<Text>("Amount")->SetText(ShortAmount(reward.amount));
   tile.Child("Amount")->SetShown(!claimed && reward.amount != 1);

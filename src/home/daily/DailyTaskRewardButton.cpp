@@ -12,7 +12,7 @@ void DailyTaskRewardButton::SetReward(std::string_view rewardCode) {
   _claimedImage = Child("Claimed");
   _claimableEffect = Child("Effect");
   _claimableAlert = Child("Dot");
-  Child<Image>("Icon")->SetSprite(CurrencyIcon(rewardCode));
+  ShowPictureOrNone(Child<Image>("Icon"), [rewardCode] { return CurrencyIcon(rewardCode); });
 }
 
 void DailyTaskRewardButton::SetRewardClaimed() const {

@@ -41,7 +41,7 @@ void InventoryLunchboxButton::SetLunchbox(int slot, std::string lunchboxCode) {
   _lunchboxCode = std::move(lunchboxCode);
   _unlockDate = save::LunchboxIn(slot).unlockDate.value_or(Clock::Now());
   GetNode()->SetName(fmt::format("Lunchbox{}", slot));
-  Child<Image>("Icon")->SetSprite(CurrencyIcon(_lunchboxCode));
+  ShowPictureOrNone(Child<Image>("Icon"), [this] { return CurrencyIcon(_lunchboxCode); });
   Get<Button>()->OnClick(this, &InventoryLunchboxButton::OpenLunchboxOrShowAlert);
   SetUnlockSeconds();
 }

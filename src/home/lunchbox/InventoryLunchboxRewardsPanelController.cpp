@@ -42,7 +42,7 @@ void Panel::Awake() {
   for (int item = 0; item < std::ssize(kLunchboxBarRewards); ++item) {
     const auto& [code, amount] = kLunchboxBarRewards[item];
     const auto tile = Tile(item);
-    tile->Child<Image>("Icon")->SetSprite(CurrencyIcon(code));
+    ShowPictureOrNone(tile->Child<Image>("Icon"), [&code] { return CurrencyIcon(code); });
     tile->Child<Text>("Name")->SetText(GeneralInfo::GetCurrencyName(code));
     if (amount > 1) tile->Child<Text>("Amount")->SetText(std::to_string(amount));
     tile->Get<Button>()->OnClick(this, &Panel::SelectItem, item);

@@ -44,7 +44,7 @@ void LunchboxOpeningController::InitOpening() {
   _lunchboxShadow = Child<Animator>("Shadow");
   Child<Button>("Start")->OnClick(this, &LunchboxOpeningController::StartLunchboxOpening);
   Child<Button>("Close")->OnClick(this, &LunchboxOpeningController::CloseOpening);
-  _lunchbox->Get<Image>()->SetSprite(CurrencyIcon(_lunchboxCode));
+  ShowPictureOrNone(_lunchbox->Get<Image>(), [this] { return CurrencyIcon(_lunchboxCode); });
   Child<Text>("Title/Label")->SetText(GeneralInfo::GetCurrencyName(_lunchboxCode));
   SetLunchboxDrops();
 }
@@ -54,7 +54,7 @@ void LunchboxOpeningController::SetLunchboxDrops() {
     const auto drop = AssetBundlesManager::Instantiate(kBundle, "LunchboxRewardDrop", Child("Drops"));
     const std::string frame = fmt::format("DropPanel{}", GeneralInfo::GetCurrencyRarity(code));
     drop->Get<Image>()->SetSprite(AssetBundlesManager::GetSprite(kBundle, frame));
-    drop->Child<Image>("Icon")->SetSprite(CurrencyIcon(code));
+    ShowPictureOrNone(drop->Child<Image>("Icon"), [&code] { return CurrencyIcon(code); });
     _rareDrops.insert(code);
   }
   Child("LuckyDrops")->SetShown(!_rareDrops.empty());
@@ -65,7 +65,7 @@ Routine LunchboxOpeningController::OpenLunchbox() {
   Animate("LunchboxOpeningAnim", "LunchboxShadowOpeningAnim");
   co_await Seconds(kShakeSeconds);
   Child("Flash")->Show();
-  _lunchbox->Get<Image>()->SetSprite(CurrencyIcon(_lunchboxCode + "Open"));
+  ShowPictureOrNone(_lunchbox->Get<Image>(), [this] { return CurrencyIcon(_lunchboxCode + "Open"); });
   co_await Seconds(kFlashSeconds);
   Child("Rewards")->Show();
   co_await SpawnRewards();

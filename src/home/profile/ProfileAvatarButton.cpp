@@ -17,7 +17,7 @@ void ProfileAvatarButton::SetAvatar(const Handle<StatusChangeProfileImageControl
   _selectedTick = Child("Selected");
   _newAvatarAlert = Child("Dot");
 
-  Get<Image>()->SetSprite(AvatarIcon(avatarCode));
+  ShowPictureOrNone(Get<Image>(), [&avatarCode] { return AvatarIcon(avatarCode); });
   Get<Button>()->SetInteractable(unlocked);
   Get<Button>()->OnClick(this, &ProfileAvatarButton::ChangeProfileImage);
   Child("Lock")->SetShown(!unlocked);

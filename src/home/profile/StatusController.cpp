@@ -101,7 +101,7 @@ void StatusController::SetStatusCard() const {
 }
 
 void StatusController::ReloadProfileImage(std::string_view avatarCode) const {
-  _avatarImage->SetSprite(AvatarIcon(avatarCode));
+  ShowPictureOrNone(_avatarImage, [avatarCode] { return AvatarIcon(avatarCode); });
 }
 
 void StatusController::SetLevelPanel() const {

@@ -84,7 +84,7 @@ void StatusLevelProgressionController::SetStepRewards() const {
   int place = 0;
   for (const auto& [code, amount] : LevelSteps().at(_lastStepClaimed).rewards) {
     const auto tile = _stepRewardsPanel->ChildAt(place++);
-    tile->Child<Image>("Icon")->SetSprite(CurrencyIcon(code));
+    ShowPictureOrNone(tile->Child<Image>("Icon"), [&code] { return CurrencyIcon(code); });
     tile->Child<Text>("Amount")->SetText(GameManagerScript::NumericFormat(amount));
   }
   if (const auto previous = _stepRewardsPanel->FindChild(kSpecialTile)) previous->Destroy();

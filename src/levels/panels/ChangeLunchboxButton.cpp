@@ -28,7 +28,7 @@ void ChangeLunchboxButton::SetLunchbox(Handle<ChangeLunchboxController> controll
 void ChangeLunchboxButton::Draw(const save::Lunchbox& lunchbox) const {
   const char* frame = lunchbox.IsReady() ? "LunchboxUnlockedPanel" : "LunchboxLockedPanel";
   Get<Image>()->SetSprite(AssetBundlesManager::GetSprite(kWinPanelBundle, frame));
-  Child<Image>("Lunchbox")->SetSprite(CurrencyIcon(lunchbox.code));
+  ShowPictureOrNone(Child<Image>("Lunchbox"), [&lunchbox] { return CurrencyIcon(lunchbox.code); });
   Child("Ready")->SetShown(lunchbox.IsReady());
 }
 

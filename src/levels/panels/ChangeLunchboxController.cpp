@@ -32,7 +32,7 @@ void ChangeLunchboxController::SetLunchboxCode(std::string lunchboxCode) {
 void ChangeLunchboxController::SetPanel() {
   LoadScrolls();
   Child<Button>("Swap")->OnClick(this, &ChangeLunchboxController::ShowChangeLunchboxPanel);
-  Child<Image>("NewLunchbox")->SetSprite(CurrencyIcon(_lunchboxCode));
+  ShowPictureOrNone(Child<Image>("NewLunchbox"), [this] { return CurrencyIcon(_lunchboxCode); });
   Child<Button>("CloseSwap")->OnClick(this, &ChangeLunchboxController::ClosePanel);
   if (_playerScrolls > 0) LoadAdventureLunchboxes();
 }

@@ -46,7 +46,7 @@ void Panel::Awake() {
 
 void Panel::InitPanel(WinSummary summary) {
   _summary = std::move(summary);
-  _lunchboxImage->SetSprite(CurrencyIcon(_summary.lunchboxCode));
+  ShowPictureOrNone(_lunchboxImage, [this] { return CurrencyIcon(_summary.lunchboxCode); });
   _lunchboxImage->Child<Text>("LunchboxName")->SetText(GeneralInfo::GetCurrencyName(_summary.lunchboxCode));
   _xpBar->InitBar(_summary.experienceBefore, _summary.gainedXp);
   StartRoutine(TellWin());
@@ -103,7 +103,7 @@ Routine Panel::ShowRewards() {
   const Handle<Node> tiles = _rewardsPanel->Child("Tiles");
   for (const rules::Reward& reward : _summary.rewards) {
     const Handle<Node> tile = AssetBundlesManager::Instantiate(kWinPanelBundle, "WinGameReward", tiles);
-    tile->Child<Image>("Icon")->SetSprite(CurrencyIcon(reward.code));
+    ShowPictureOrNone(tile->Child<Image>("Icon"), [&reward] { return CurrencyIcon(reward.code); });
     tile->Child<Text>("Amount")->SetText(GameManagerScript::NumericFormat(reward.amount));
     MusicManager::PlayEffect("LootRewardSFX", kTileVolume);
     co_await Seconds(kTileSeconds);

@@ -1,6 +1,7 @@
 #include "shop/merchants/MerchantBuyPanel.h"
 
 #include "core/assets/AssetBundlesManager.h"
+#include "core/powers/PowerArt.h"
 #include "core/rewards/RewardArt.h"
 #include "core/save/GameSaveManager.h"
 #include "core/widgets/FilledBar.h"
@@ -42,7 +43,7 @@ void MerchantBuyPanel::Open(const MerchantOffer& offer) const {
   const save::Power power = save::LoadPower(offer.powerCode);
   const std::string rarity = GeneralInfo::GetPowerRarity(offer.powerCode);
   Show();
-  _buyPPPanelPPImage->SetSprite(PowerPointsIcon(offer.powerCode));
+  ShowPictureOrNone(_buyPPPanelPPImage, [&offer] { return PowerPointsIcon(offer.powerCode); });
   _buyPPPanelPowerName->SetText(GeneralInfo::GetPowerName(offer.powerCode, power.powerClass));
   _buyPPPanelPowerPP->SetText(std::to_string(offer.powerPP));
   _buyPPPanelLuckyDropImage->SetShown(offer.isLuckyDrop);
@@ -61,8 +62,7 @@ void MerchantBuyPanel::Open(const MerchantOffer& offer) const {
 
 void MerchantBuyPanel::ShowPowerCard(const MerchantOffer& offer, const save::Power& power) const {
   const auto card = _buyPPPanelPowerCard->Get<Image>();
-  card->SetSprite(
-      AssetBundlesManager::GetSprite("powers_ui_cards", fmt::format("{}Card_C{}", offer.powerCode, power.powerClass)));
+  ShowPictureOrNone(card, [&] { return PowerCardPicture(offer.powerCode, power.powerClass); });
   PreviewGain(card->Child("PPBar"), power.pp, offer.powerPP, GetNextUpgradeCost(power.stars),
               fmt::format("+ {}", offer.powerPP));
   for (const auto& star : card->Child("Stars")->Children()) star->SetShown(star->SiblingIndex() < power.stars);

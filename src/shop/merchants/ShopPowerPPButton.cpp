@@ -22,8 +22,8 @@ void ShopPowerPPButton::InitPP(const Handle<ShopMerchantsPanelController>& contr
   if (!_powerImage) FindParts();
   _controller = controller;
   _offer = offer;
-  _powerImage->SetSprite(PowerPointsIcon(offer.powerCode));
-  _powerCostImage->SetSprite(CurrencyIcon(offer.cost.code));
+  ShowPictureOrNone(_powerImage, [&offer] { return PowerPointsIcon(offer.powerCode); });
+  ShowPictureOrNone(_powerCostImage, [&offer] { return CurrencyIcon(offer.cost.code); });
   _powerCostText->SetText(GameManagerScript::NumericFormat(offer.cost.amount));
   _powerBarFillText->SetText(fmt::format("+ {}%", offer.barFillValue));
   _powerPPText->SetText(std::to_string(offer.powerPP));

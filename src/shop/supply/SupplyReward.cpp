@@ -48,7 +48,7 @@ void SupplyReward::ShowAll(const Handle<Node>& row, const std::vector<SupplyRewa
     const size_t index = place->SiblingIndex();
     place->SetShown(index < rewards.size());
     if (!place->IsShown()) continue;
-    place->Child<Image>("Icon")->SetSprite(IconOf(rewards[index]));
+    ShowPictureOrNone(place->Child<Image>("Icon"), [&reward = rewards[index]] { return IconOf(reward); });
     place->Child<Text>("Amount")->SetText(GameManagerScript::NumericFormat(rewards[index].amount));
   }
 }

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -5,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/KeyValueFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TemporaryFolder.h"
 
 namespace brisquel {
@@ -35,6 +37,19 @@ class FailingDisk final : public Disk {
   }
 
   int _pointsLeft;
+};
+
+// Has no room for any write while it is full.
+class FullDisk final : public Disk {
+ public:
+  bool full = true;
+
+ private:
+  void Write(int descriptor, std::string_view bytes, const Path& file) override {
+    if (!full) return Disk::Write(descriptor, bytes, file);
+    errno = ENOSPC;
+    Fail("write", file);
+  }
 };
 
 class KeyValueFileTest : public testing::Test {
@@ -128,6 +143,62 @@ TEST_F(KeyValueFileTest, ABackupThatCannotBeUsedIsKeptAsideBeforeAnythingReplace
   fs::remove_all(_folder.Path());
   EXPECT_EQ(Stored(), "--");
   EXPECT_THAT(KeyValueFile::TakeRecoveries(), testing::IsEmpty()) << "a new store";
+}
+
+TEST_F(KeyValueFileTest, ADamagedJsonValueComesFromTheBackupWhereItIsWholeAndIsElseDropped) {
+  const std::string whole = R"({"C01":{"name":"Embers"}})";
+  const std::string cut = whole.substr(0, whole.size() / 2);
+  for (const bool backupIsWhole : {true, false}) {
+    KeyValueFile store(_file, _disk);
+    store.Set("info", whole);
+    store.Sync();
+    store.Set("info", backupIsWhole ? whole : cut);
+    store.Sync();
+    store.Set("info", cut);
+    store.Set("name", "Tester");
+    store.Sync();
+
+    const KeyValueFile reopened(_file, _disk);
+    EXPECT_EQ(reopened.Get("info", "dropped"), backupIsWhole ? whole : "dropped");
+    EXPECT_EQ(reopened.Get("name", ""), "Tester") << "the rest of the file stands";
+    EXPECT_EQ(_disk.Read(WithSuffix(_file, ".damaged")).value_or("").find(whole), std::string::npos);
+    const auto recoveries = KeyValueFile::TakeRecoveries();
+    ASSERT_EQ(recoveries.size(), 1);
+    EXPECT_EQ(recoveries[0].fromBackup, backupIsWhole);
+    EXPECT_EQ(recoveries[0].dropped, backupIsWhole ? std::vector<std::string>{} : std::vector<std::string>{"info"});
+    fs::remove_all(_folder.Path());
+  }
+}
+
+TEST_F(KeyValueFileTest, AFullDiskKeepsTheOldFileAndTheChangesForTheNextSync) {
+  // The limit would otherwise end the process, as it does by default.
+  std::signal(SIGXFSZ, SIG_IGN);
+  constexpr rlim_t kLimit = 4096;
+  const std::string big(2 * kLimit, 'x');
+  for (const bool injected : {true, false}) {
+    Store("old");
+    FullDisk fullDisk;
+    fullDisk.SetFlushing(false);
+    std::optional<FileSizeLimit> limit;
+    if (!injected) limit.emplace(kLimit);
+    KeyValueFile store(_file, injected ? static_cast<Disk&>(fullDisk) : _disk);
+    store.Set("a", big);
+    EXPECT_THROW(store.Sync(), DiskFull) << injected;
+    EXPECT_EQ(Stored(), "oldold");
+    EXPECT_FALSE(fs::exists(WithSuffix(_file, ".new")));
+
+    fullDisk.full = false;
+    if (limit) limit->Lift();
+    store.Sync();
+    EXPECT_EQ(Stored(), big + "old");
+  }
+}
+
+TEST_F(KeyValueFileTest, AWriteCutShortIsClearedAwayAtTheNextOpening) {
+  Store("1");
+  std::ofstream(WithSuffix(_file, ".new")) << "{\"a\": ";
+  EXPECT_EQ(Stored(), "11");
+  EXPECT_FALSE(fs::exists(WithSuffix(_file, ".new")));
 }
 
 TEST_F(KeyValueFileTest, ADeletedFileStaysDeleted) {

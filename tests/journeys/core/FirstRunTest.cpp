@@ -1,10 +1,13 @@
 #include <fstream>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "core/alerts/AlertsNotificationManager.h"
 #include "core/game/GameManagerScript.h"
+#include "core/save/GameSaveManager.h"
 #include "driver/Journey.h"
+#include "engine/base/Json.h"
 #include "engine/base/Shared.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Disk.h"
@@ -209,11 +212,48 @@ TEST(FirstRun, AStoreLostOrDamagedComesBackFromItsBackupAndTheGameSaysSoOnce) {
     EXPECT_EQ(CountReports(game), reports + 1) << file;
     game.GoHome();
     EXPECT_EQ(game.Get("user.guestID"), guest) << file;
+    EXPECT_NE(GameSaveManager::LoadDialogue("tutDial.1"), "") << file;
   }
   game.Relaunch();
   game.Step();
   EXPECT_FALSE(game.ShowsText(kRestored));
   game.GoHome();
+  game.RestartAndCompare();
+}
+
+// Writes a value straight into a store's file, as a damaged disk might.
+void Damage(const std::filesystem::path& file, std::string_view key, std::string_view value) {
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  Json values = Json::Parse(text.str());
+  values.Set(key, value);
+  std::ofstream(file) << values.Dump();
+}
+
+TEST(FirstRun, ADamagedValueInASoundSaveComesFromTheBackupOrIsImportedAgain) {
+  constexpr char kKey[] = "info.currency";
+  Journey game;
+  const auto save = game.DataFolder() / "Save.data";
+  const auto backup = game.DataFolder() / "Save.data.bak";
+  const std::string whole = game.Get(kKey);
+  const std::string cut = whole.substr(0, whole.size() / 2);
+
+  Damage(save, kKey, cut);
+  game.Relaunch();
+  game.WaitForText("Damaged game data was restored from a copy");
+  game.GoHome();
+  EXPECT_EQ(game.Get(kKey), whole);
+
+  for (const auto& file : {save, backup}) Damage(file, kKey, cut);
+  game.Relaunch();
+  game.WaitForText("Damaged game data had to be reset");
+  game.GoHome();
+  EXPECT_EQ(game.Get(kKey), whole);
+  std::stringstream backedUp;
+  backedUp << std::ifstream(backup).rdbuf();
+  EXPECT_EQ(Json::Parse(backedUp.str())[kKey].Text(), whole);
+  game.Tap("ShopButton");
+  game.WaitFor("ShopMenu");
   game.RestartAndCompare();
 }
 
