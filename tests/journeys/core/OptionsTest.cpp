@@ -5,6 +5,7 @@
 #include "driver/Journey.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
+#include "journeys/CoverCheck.h"
 #include "journeys/ToastCheck.h"
 #include "server/player/Player.h"
 #include "support/TestDevice.h"
@@ -146,6 +147,7 @@ TEST(Options, OpensItsPagesAndOnlyTheLinksThatHaveAnAddress) {
   EXPECT_FALSE(game.IsShown("DiscordButton"));
 
   game.Tap("PrivacyButton");
+  ExpectCovered(game, {"PrivacyPanel/Frame", "PrivacyPanel/Title"}, {"Board", "Board/Title"});
   game.Tap("DisableTargetingButton");
   game.Tap("DisableConsentAlert/Confirm");
   EXPECT_EQ(Platform::Ads().NetworkConsent(), Consent::Revoked);

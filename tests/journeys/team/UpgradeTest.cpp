@@ -6,6 +6,7 @@
 #include "driver/Autoplay.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "journeys/CoverCheck.h"
 #include "journeys/ToastCheck.h"
 #include "playfield/powers/GameplayPowersManager.h"
 
@@ -40,9 +41,14 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
     player.powers["PP1"] = {.pp = 800};
     player.wallet = {{"C02", 5000}, {"C22", 1200}, {"C23", 100}};
   });
-  game.TapAll({"Card1", "InfoButton", "EvolutionStarsPanel", "EvolveButton"});
+  game.TapAll({"Card1", "InfoButton", "EvolutionStarsPanel"});
+  // Each upgrade's close button lies over the power's own, so that one stands where two would.
+  ExpectCovered(game, {"CloseEvolutionButton"}, {"ClosePowerInfoButton"});
+  game.Tap("EvolveButton");
   game.WaitForText("Not enough PP");
-  game.TapAll({"CloseEvolutionButton", "IncrementPPButton", "AddPPButton"});
+  game.TapAll({"CloseEvolutionButton", "IncrementPPButton"});
+  ExpectCovered(game, {"CloseIncrementPPButton"}, {"ClosePowerInfoButton"});
+  game.Tap("AddPPButton");
   game.WaitForText("Please select an item");
   game.TapAll({"Item0", "PumpUpButton"});
   game.WaitForText("Please select an amount greater than 0");
