@@ -1,3 +1,5 @@
+#include "core/widgets/NotEnough.h"
+#include "engine/render/text/Text.h"
 #include "journeys/shop/ShopJourney.h"
 
 namespace brisquel {
@@ -6,6 +8,11 @@ namespace {
 void Take(ShopJourney& game, const std::string& code) {
   game.ScrollTo(code);
   game.Request(code + "/Buy");
+}
+
+bool LooksShort(ShopJourney& game, const std::string& code) {
+  game.Step();
+  return game.Find(code + "/Cost/Amount")->Get<Text>()->GetColor() == kNotEnoughColor;
 }
 
 TEST(Supply, EachKindOfBundleAndAnOffer) {
@@ -25,8 +32,13 @@ TEST(Supply, EachKindOfBundleAndAnOffer) {
   game.Tap("SupplyInfoPanelEX1/Close");
 
   game.Tap("OffersButton");
+  // A price beyond the purse is marked, also once a purchase has emptied it, and its tap still says what is missing.
+  EXPECT_FALSE(LooksShort(game, "OFSL4"));
+  EXPECT_TRUE(LooksShort(game, "OFGL1"));
+  EXPECT_TRUE(LooksShort(game, "OFCR1"));
   Take(game, "OFSL1");
   EXPECT_EQ(game.TextOf("Silver/Balance"), "2.499");
+  EXPECT_TRUE(LooksShort(game, "OFSL4"));
   Take(game, "OFSL4");
   game.WaitForText("Not enough Silver Caps");
   game.Press("Gold/Balance");
