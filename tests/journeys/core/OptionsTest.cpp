@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
 #include "journeys/CoverCheck.h"
+#include "journeys/LookCheck.h"
 #include "journeys/ToastCheck.h"
 #include "server/player/Player.h"
 #include "support/TestDevice.h"
@@ -32,6 +33,7 @@ void BindTo(Journey& game, std::string_view account) {
 TEST(Options, KeepsWhatIsSavedOnTheWayOut) {
   Journey game;
   OpenOptions(game);
+  ExpectOneLook(game, {"MusicSlider/Track/Fill", "SfxSlider/Track/Fill"});
   game.Tap("MusicSlider");
   game.Tap("SfxSwitch");
   game.Tap("VibrationSwitch");
@@ -112,6 +114,9 @@ TEST(Options, ABoundGuestFindsItsProgressAfterSigningOutAndIn) {
 
 TEST(Options, RefusesAnAccountThatIsTakenAndEveryCode) {
   Journey game;
+  OpenOptions(game, "AccountTab");
+  // Redeeming costs nothing: it goes on, as binding does.
+  ExpectOneLook(game, {"RedeemCodeButton", "BindGuestButton"});
   BindTo(game, "AccountMint");
   game.WaitFor("SignOutButton");
   const std::string guest = server::MakeTestPlayer(game.GetServer(), server::TestPlayer::kReady);
@@ -137,6 +142,7 @@ TEST(Options, OpensItsPagesAndOnlyTheLinksThatHaveAnAddress) {
       DriverOptions{.settings = {.links = {{"website", "https://a.example"}, {"terms", "https://b.example"}}}});
   const TestDevice& device = TestDevice::Install();
   OpenOptions(game, "OtherTab");
+  ExpectOneLook(game, {"HelpButton", "CreditsButton", "TermsButton", "PrivacyButton"});
   for (const char* page : {"HelpButton", "CreditsButton"}) {
     game.Tap(page);
     game.Tap("ClosePage");
@@ -148,6 +154,7 @@ TEST(Options, OpensItsPagesAndOnlyTheLinksThatHaveAnAddress) {
 
   game.Tap("PrivacyButton");
   ExpectCovered(game, {"PrivacyPanel/Frame", "PrivacyPanel/Title"}, {"Board", "Board/Title"});
+  ExpectClosesAtTheBottom(game, "PrivacyPanel/Frame", "ClosePrivacyButton");
   game.Tap("DisableTargetingButton");
   game.Tap("DisableConsentAlert/Confirm");
   EXPECT_EQ(Platform::Ads().NetworkConsent(), Consent::Revoked);

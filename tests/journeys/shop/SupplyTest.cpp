@@ -1,5 +1,6 @@
 #include "core/widgets/NotEnough.h"
 #include "engine/render/text/Text.h"
+#include "journeys/CoverCheck.h"
 #include "journeys/shop/ShopJourney.h"
 
 namespace brisquel {
@@ -29,6 +30,7 @@ TEST(Supply, EachKindOfBundleAndAnOffer) {
   EXPECT_EQ(game.TextOf("BULM1/Buy"), "SOLD OUT");
   game.Tap("BULM1/Info");
   game.WaitForText("Fuse PP");
+  ExpectClosesAtTheBottom(game, "SupplyInfoPanelEX1/Board", "SupplyInfoPanelEX1/Close");
   game.Tap("SupplyInfoPanelEX1/Close");
 
   game.Tap("OffersButton");
