@@ -63,11 +63,18 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   game.TapAll({"IncrementPPButton", "Item1"});
   TypeAmount(game, "lots");
   game.WaitForText("Not a number");
+  EXPECT_EQ(game.TextOf("PPInputField/Placeholder"), "Type an amount");
   ExpectToastClearOfControls(game);
   TypeAmount(game, " +40 ");
   EXPECT_EQ(game.TextOf("Progress"), "940/1.000");
+  // The field shows the amount that is set, typed or not, and is empty for the next one.
+  EXPECT_EQ(game.TextOf("PPInputField/Placeholder"), "40");
   TypeAmount(game, "5000");
   EXPECT_EQ(game.TextOf("Progress"), "1.000/1.000");
+  EXPECT_EQ(game.TextOf("PPInputField/Placeholder"), "100");
+  game.Tap("SubPPButton");
+  EXPECT_EQ(game.TextOf("PPInputField/Placeholder"), "50");
+  game.Tap("AddPPButton");
   game.Tap("PumpUpButton");
   game.WaitFor("CooldownPanel/Marker");
 
