@@ -117,6 +117,7 @@ TEST(Options, RefusesAnAccountThatIsTakenAndEveryCode) {
   OpenOptions(game, "AccountTab");
   // Redeeming costs nothing: it goes on, as binding does.
   ExpectOneLook(game, {"RedeemCodeButton", "BindGuestButton"});
+  game.Tap("SettingsTab");
   BindTo(game, "AccountMint");
   game.WaitFor("SignOutButton");
   const std::string guest = server::MakeTestPlayer(game.GetServer(), server::TestPlayer::kReady);
@@ -147,6 +148,11 @@ TEST(Options, OpensItsPagesAndOnlyTheLinksThatHaveAnAddress) {
     game.Tap(page);
     game.Tap("ClosePage");
   }
+  // The help names the thorn as the story does and as the level's own help does.
+  game.Tap("HelpButton");
+  EXPECT_THAT(game.TextOf("Specials/Body"),
+              testing::AllOf(testing::HasSubstr("thorn"), testing::HasSubstr("Malus Pop")));
+  game.Tap("ClosePage");
   game.Tap("WebsiteButton");
   game.Tap("TermsButton");
   EXPECT_THAT(device.openedUrls, testing::ElementsAre("https://a.example", "https://b.example"));

@@ -35,6 +35,7 @@ TEST(Supply, EachKindOfBundleAndAnOffer) {
 
   game.Tap("OffersButton");
   // A price beyond the purse is marked, also once a purchase has emptied it, and its tap still says what is missing.
+  EXPECT_EQ(game.TextOf("OFSL4/Note"), "Once a week");
   EXPECT_FALSE(LooksShort(game, "OFSL4"));
   EXPECT_TRUE(LooksShort(game, "OFGL1"));
   EXPECT_TRUE(LooksShort(game, "OFCR1"));

@@ -81,6 +81,7 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   game.TapAll({"EvolutionStarsPanel", "EvolveButton"});
   ExpectStaging(game,
                 {{"Effect2", 0.67}, {"PowerOrb", 1.52}, {"ScreenFlash", 3.02}, {"Result", 3.605}, {"Effect4", 4.455}});
+  EXPECT_EQ(game.TextOf("Effect4/Prompt"), "TAP TO CONTINUE");
   game.TapAll({"Result", "Result"});
   EXPECT_TRUE(Audio::Music().IsPlaying());
   game.WaitUntilGone("EvolutionAnimation");
