@@ -18,6 +18,7 @@ inline void ExpectCovered(Pilot& game, std::initializer_list<std::string_view> p
                           std::initializer_list<std::string_view> behind) {
   const float kPastItsSpring = 1.0f;
   const int kPointsAcross = 9;
+  const float kEdgeShare = 0.005f;
   game.Run(kPastItsSpring);
   const auto box = [&](std::string_view name) {
     const Handle<Node> node = game.Find(name);
@@ -26,7 +27,10 @@ inline void ExpectCovered(Pilot& game, std::initializer_list<std::string_view> p
   std::vector<Rect> cover;
   for (const std::string_view piece : pieces) cover.push_back(box(piece));
   for (const std::string_view name : behind) {
-    const Rect under = box(name);
+    // Points on a shared edge may round either way.
+    const Rect whole = box(name);
+    const Vec2 kept = whole.Size() * kEdgeShare;
+    const Rect under{whole.min + kept, whole.max - kept};
     int shown = 0;
     for (int i = 0; i < kPointsAcross; ++i) {
       for (int j = 0; j < kPointsAcross; ++j) {

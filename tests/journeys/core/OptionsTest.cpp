@@ -150,6 +150,7 @@ TEST(Options, OpensItsPagesAndOnlyTheLinksThatHaveAnAddress) {
   }
   // The help names the thorn as the story does and as the level's own help does.
   game.Tap("HelpButton");
+  ExpectClosesAtTheBottom(game, "help/Frame", "ClosePage");
   EXPECT_THAT(game.TextOf("Specials/Body"),
               testing::AllOf(testing::HasSubstr("thorn"), testing::HasSubstr("Malus Pop")));
   game.Tap("ClosePage");
