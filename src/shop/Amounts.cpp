@@ -8,12 +8,18 @@
 #include "data/save/Wallet.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
+#include "shop/PriceTag.h"
 
 namespace brisquel {
 
 void ShowAmount(const Handle<Node>& holder, const rules::Reward& amount, std::string_view prefix) {
   ShowPictureOrNone(holder->Child<Image>("Icon"), [&amount] { return CurrencyIcon(amount.code); });
   holder->Child<Text>("Amount")->SetText(std::string(prefix) + GameManagerScript::NumericFormat(amount.amount));
+}
+
+void ShowPrice(const Handle<Node>& holder, const rules::Reward& cost) {
+  ShowAmount(holder, cost);
+  PriceTag::Mark(holder, cost);
 }
 
 bool CheckFunds(const rules::Reward& cost, std::string_view opening, const Handle<Node>& toastParent) {

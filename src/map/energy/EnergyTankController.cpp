@@ -5,9 +5,11 @@
 #include "core/game/GameManagerScript.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
+#include "core/widgets/NotEnough.h"
 #include "data/save/Energy.h"
 #include "data/save/SaveKeys.h"
 #include "data/save/Wallet.h"
+#include "engine/render/Image.h"
 #include "rules/AdventureMap.h"
 #include "rules/Counters.h"
 
@@ -22,6 +24,12 @@ constexpr char kRestorePath[] = "/api/energy/rechargeEnergyByPlayer.php?pValue="
 
 int EmbersUsesLeft() {
   return GameSaveManager::LoadValueFromFile(keys::kEnergyEmbersRefreshes, rules::kDailyEmbersRefreshes);
+}
+
+// A way that has run out is dimmed, with its count in the "not enough" look; its tap says why it cannot be used.
+void ShowSpent(const Handle<Node>& choice, const Handle<Node>& counter, bool spent) {
+  choice->Get<Image>()->SetColor(spent ? kNotEnoughCardTint : kWhite);
+  ShowNotEnough(counter, spent);
 }
 
 }  // namespace
@@ -49,9 +57,13 @@ void EnergyTankController::ShowCounts() const {
   const rules::Energy energy = save::LoadEnergy();
   _tankEnergyText->SetText(fmt::format("{}/{}", energy.tank, energy.tankCap));
   _embersDailyUsesText->SetText(fmt::format("{}/{}", EmbersUsesLeft(), rules::kDailyEmbersRefreshes));
-  const std::string items = std::to_string(save::Balance(kEnergyRefill));
-  Child<Text>("ItemsOwned")->SetText(items);
-  Child<Text>("ItemRestoreButton/Label")->SetText(items);
+  const int items = save::Balance(kEnergyRefill);
+  Child<Text>("ItemsOwned")->SetText(std::to_string(items));
+  ShowSpent(Child("TankChoice"), _tankEnergyText->GetNode(), energy.tank <= 0);
+  ShowSpent(Child("ItemChoice"), Child("ItemsOwned"), items <= 0);
+  const bool embersSpent = EmbersUsesLeft() <= 0 || save::Balance(kEmbers) < rules::kEnergyRestoreEmbers;
+  ShowSpent(Child("EmbersChoice"), _embersDailyUsesText->GetNode(), embersSpent);
+  Child<Text>("ItemRestoreButton/Label")->SetText(std::to_string(items));
 
   const bool hasAd = save::DailyUsesLeft(rules::daily::kEnergyAd) > 0;
   _restoreWithADButton->SetShown(hasAd);

@@ -17,6 +17,10 @@ int GetNextUpgradeCost(int powerStars) {
 
 }  // namespace
 
+std::string CrackleReward::IconName() const {
+  return _isPower ? _rewardNameText + " PP" : GeneralInfo::GetCurrencyName(_rewardCode);
+}
+
 CrackleDraw CrackleDraw::Read(const Json& reward) {
   const std::string type = reward["RewardType"].Text();
   const CrackleDraw draw{.code = reward["RewardCode"].Text(),

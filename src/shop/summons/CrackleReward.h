@@ -31,6 +31,8 @@ struct CrackleReward {
   bool IsPowerCard() const { return _isPower && !_guaranteed && !IsMaxedPower(); }
   const Sprite& Icon() const { return _isPower ? _rewardPPsprite : _rewardSprite; }
   int GainedPP() const { return _finalPP - _initialPP; }
+  // What the reward is called where it is shown as an icon and a count: a power's PP, or the item.
+  std::string IconName() const;
 
   std::string _rewardCode;
   std::string _rewardNameText;

@@ -56,6 +56,9 @@ void MyTeamIncrementPPPanelController::Awake() {
     _itemsPanels[index] = item;
   }
   _ppInputField->EditEnded().Add(this, &MyTeamIncrementPPPanelController::SetPP);
+  _amountPrompt = _ppInputField->Child<Text>("Placeholder");
+  _promptText = _amountPrompt->GetText();
+  _promptColor = _amountPrompt->GetColor();
   Child<Button>("AddPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::AddPP);
   Child<Button>("SubPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::SubPP);
   Child<Button>("PumpUpButton")->OnClick(this, &MyTeamIncrementPPPanelController::PumpUp);
@@ -139,6 +142,15 @@ void MyTeamIncrementPPPanelController::SetAmount(int pp) {
   const int64_t total = int64_t{_currentPP} + pp;
   _ppText->SetText(HeldOfNeeded(total, _nextPPUpgradeCost));
   _ppBar->SetFillAmount(static_cast<float>(total) / static_cast<float>(_nextPPUpgradeCost));
+  ShowAmountInField();
+}
+
+// A typed amount empties the field for the next one. The field still shows the amount that is set, however it was
+// set, in the look of typed text; with none it asks for one.
+void MyTeamIncrementPPPanelController::ShowAmountInField() const {
+  const bool chosen = _ppIncrementAmount > 0;
+  _amountPrompt->SetText(chosen ? GameManagerScript::NumericFormat(_ppIncrementAmount) : _promptText);
+  _amountPrompt->SetColor(chosen ? _ppInputField->Child<Text>("Text")->GetColor() : _promptColor);
 }
 
 bool MyTeamIncrementPPPanelController::RequireItem() const {

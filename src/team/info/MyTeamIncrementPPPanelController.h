@@ -33,6 +33,7 @@ class MyTeamIncrementPPPanelController final : public Component {
   void PumpUpCallback();
   void ResetPanel();
   void SetAmount(int pp);
+  void ShowAmountInField() const;
 
   // Tells the player when there is none.
   bool RequireItem() const;
@@ -52,6 +53,9 @@ class MyTeamIncrementPPPanelController final : public Component {
 
   Handle<Node> _selectedItemCheckbox;
   Handle<TextField> _ppInputField;
+  Handle<Text> _amountPrompt;
+  std::string _promptText;
+  Color _promptColor;
   Handle<Text> _ppText;
   Handle<Image> _ppBar;
 };

@@ -11,14 +11,18 @@
 #include "engine/base/Shared.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Disk.h"
+#include "journeys/CoverCheck.h"
 #include "server/player/Player.h"
 #include "support/TestDevice.h"
 
 namespace brisquel {
 namespace {
 
+const std::initializer_list<std::string_view> kSignInSheet = {"SignInPanel/Sheet/Frame", "SignInPanel/Sheet/Title"};
+
 void SignInAsGuest(Journey& game) {
   game.Tap("GuestSignInButton");
+  ExpectCovered(game, {"GuestConfirmation/Frame", "GuestConfirmation/Title"}, kSignInSheet);
   game.Tap("ConfirmGuestButton");
   game.WaitFor("DownloadPanel");
   // The prologue has journeys of its own.
@@ -169,6 +173,7 @@ TEST(FirstRun, AGuestThatTheServerDoesNotKnowStartsAgainOrTakesAnAccount) {
     game.ReplaceServer({});
     game.Set("user.guestID", kUnknown);
     game.Relaunch();
+    ExpectCovered(game, {"UnknownGuest/Frame", "UnknownGuest/Title"}, kSignInSheet);
     game.Tap(asNewGuest ? "UnknownGuest/NewGuestButton" : "UnknownGuest/UseAccountButton");
     if (!asNewGuest) game.Tap("AccountMint");
     game.WaitFor("DownloadPanel");

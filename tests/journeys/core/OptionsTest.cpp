@@ -5,6 +5,8 @@
 #include "driver/Journey.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
+#include "journeys/CoverCheck.h"
+#include "journeys/LookCheck.h"
 #include "journeys/ToastCheck.h"
 #include "server/player/Player.h"
 #include "support/TestDevice.h"
@@ -31,6 +33,7 @@ void BindTo(Journey& game, std::string_view account) {
 TEST(Options, KeepsWhatIsSavedOnTheWayOut) {
   Journey game;
   OpenOptions(game);
+  ExpectOneLook(game, {"MusicSlider/Track/Fill", "SfxSlider/Track/Fill"});
   game.Tap("MusicSlider");
   game.Tap("SfxSwitch");
   game.Tap("VibrationSwitch");
@@ -111,6 +114,10 @@ TEST(Options, ABoundGuestFindsItsProgressAfterSigningOutAndIn) {
 
 TEST(Options, RefusesAnAccountThatIsTakenAndEveryCode) {
   Journey game;
+  OpenOptions(game, "AccountTab");
+  // Redeeming costs nothing: it goes on, as binding does.
+  ExpectOneLook(game, {"RedeemCodeButton", "BindGuestButton"});
+  game.Tap("SettingsTab");
   BindTo(game, "AccountMint");
   game.WaitFor("SignOutButton");
   const std::string guest = server::MakeTestPlayer(game.GetServer(), server::TestPlayer::kReady);
@@ -136,16 +143,25 @@ TEST(Options, OpensItsPagesAndOnlyTheLinksThatHaveAnAddress) {
       DriverOptions{.settings = {.links = {{"website", "https://a.example"}, {"terms", "https://b.example"}}}});
   const TestDevice& device = TestDevice::Install();
   OpenOptions(game, "OtherTab");
+  ExpectOneLook(game, {"HelpButton", "CreditsButton", "TermsButton", "PrivacyButton"});
   for (const char* page : {"HelpButton", "CreditsButton"}) {
     game.Tap(page);
     game.Tap("ClosePage");
   }
+  // The help names the thorn as the story does and as the level's own help does.
+  game.Tap("HelpButton");
+  ExpectClosesAtTheBottom(game, "help/Frame", "ClosePage");
+  EXPECT_THAT(game.TextOf("Specials/Body"),
+              testing::AllOf(testing::HasSubstr("thorn"), testing::HasSubstr("Malus Pop")));
+  game.Tap("ClosePage");
   game.Tap("WebsiteButton");
   game.Tap("TermsButton");
   EXPECT_THAT(device.openedUrls, testing::ElementsAre("https://a.example", "https://b.example"));
   EXPECT_FALSE(game.IsShown("DiscordButton"));
 
   game.Tap("PrivacyButton");
+  ExpectCovered(game, {"PrivacyPanel/Frame", "PrivacyPanel/Title"}, {"Board", "Board/Title"});
+  ExpectClosesAtTheBottom(game, "PrivacyPanel/Frame", "ClosePrivacyButton");
   game.Tap("DisableTargetingButton");
   game.Tap("DisableConsentAlert/Confirm");
   EXPECT_EQ(Platform::Ads().NetworkConsent(), Consent::Revoked);

@@ -4,6 +4,7 @@
 #include "core/navigation/QuickMenuController.h"
 #include "driver/Journey.h"
 #include "engine/storage/Preferences.h"
+#include "journeys/LookCheck.h"
 
 namespace brisquel {
 namespace {
@@ -20,6 +21,7 @@ TEST(QuickMenu, MarksEachDestinationThatHasNews) {
   Journey game;
   game.GoToScene("OptionsMenu");
   game.Tap("OpenQuickMenuButton");
+  ExpectOneLook(game, {"ToAdventure", "ToHome", "ToStatus", "ToMyTeam", "ToSupply"});
   EXPECT_FALSE(game.IsShown("QuickMenu/Dot"));
   for (const auto& [group, destination] : cases) {
     SCOPED_TRACE(group);

@@ -4,6 +4,7 @@
 #include "home/inventory/Loot.h"
 #include "home/lunchbox/InventoryLunchboxButton.h"
 #include "home/lunchbox/LunchboxOpeningController.h"
+#include "journeys/CoverCheck.h"
 #include "journeys/home/HomeSteps.h"
 
 namespace brisquel {
@@ -138,6 +139,12 @@ TEST(LunchboxBar, PaysOneRewardWhenFullAndRefreshesForEmbers) {
   EXPECT_TRUE(game.IsShown("InventoryButton/Dot"));
   game.Tap("InventoryButton");
   game.Tap("LunchboxBarButton");
+  // The panel opens inside the drawer, whose own frame and ribbon are renamed to tell them from the panel's.
+  for (const auto& part : game.Find("PlayerInventory")->ChildList()) {
+    if (part->Name() == "Frame" || part->Name() == "Title") part->SetName("Drawer" + part->Name());
+  }
+  ExpectCovered(game, {"LunchboxRewardsPanel/Frame", "LunchboxRewardsPanel/Title"}, {"DrawerFrame", "DrawerTitle"});
+  ExpectClosesAtTheBottom(game, "LunchboxRewardsPanel/Frame", "LunchboxRewardsPanel/Close");
   expectAlert("Choice1", "Lunchboxes bar is not filled");
   expectAlert("Claim", "Select a reward first");
   expectAlert("Refresh", "Can't refresh before claiming a reward");

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "journeys/CoverCheck.h"
 #include "journeys/home/HomeSteps.h"
 #include "journeys/levels/LevelJourney.h"
 
@@ -69,6 +70,7 @@ TEST(Profile, ShowsStatisticsAndMedalsAndReadsMissingOnesAsZero) {
   EXPECT_TRUE(game.IsShown("Life9") && !game.IsShown("LifeBlock"));
   game.Tap("ChangeAvatarButton");
   game.WaitFor("ChangeAvatarPanel");
+  ExpectClosesAtTheBottom(game, "ChangeAvatarPanel/Frame", "ChangeAvatarPanel/Close");
 }
 
 TEST(Profile, WearsTheMailedAvatarButNotAnAbandonedPick) {

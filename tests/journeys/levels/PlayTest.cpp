@@ -41,6 +41,14 @@ std::string MedalTotal(std::string_view code) {
   return GameSaveManager::LoadJson("status.decorations")[code].Text();
 }
 
+TEST(Countdown, LandsItsGoWholeAndOpaque) {
+  LevelJourney game(PlayerKind::Rich, {2, 0, 3});
+  game.WaitFor("GameStartPopup/Go");
+  // It stands for a third of a second: a fade in would be most of what is seen of it.
+  for (const char* part : {"GameStartPopup/Go", "GameStartPopup/Go/Label"})
+    EXPECT_EQ(game.Find(part)->Alpha(), 1) << part;
+}
+
 TEST(LevelScoring, StreaksMultiplyAndBurstMedalsOnlyReachTheHud) {
   LevelJourney game(PlayerKind::Rich);
   WaitForPlay(game);

@@ -161,6 +161,7 @@ TEST(LevelWin, SpeedsUpLevelsUpAndSwapsALunchbox) {
   game.Release();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(game.TextOf("NewLevel"), "10");
+  EXPECT_EQ(game.TextOf("LevelUpPanel/Prompt"), "TAP TO CONTINUE") << "every prompt is written in one case";
   game.Tap("LevelUpPanel");
   EXPECT_EQ(game.TextOf("XpBar/Label"), "400/1000");
 

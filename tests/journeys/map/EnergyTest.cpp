@@ -1,4 +1,6 @@
 #include "MapJourney.h"
+#include "core/widgets/NotEnough.h"
+#include "engine/render/text/Text.h"
 
 namespace brisquel {
 namespace {
@@ -16,6 +18,10 @@ std::string Meter(MapJourney& game) {
   return game.Get("energy.energyValue") + '+' + game.Get("energy.energyTankValue");
 }
 
+bool LooksSpent(MapJourney& game, std::string_view counter) {
+  return game.Find(counter)->Get<Text>()->GetColor() == kNotEnoughColor;
+}
+
 void ConfirmAndExpect(MapJourney& game, std::string_view button, std::string_view meter) {
   game.Tap(button);
   game.WaitUntil([&] { return Meter(game) == meter; }, meter);
@@ -25,8 +31,12 @@ TEST(MapEnergy, AnEmptyMeterIsRefilledInFourWays) {
   MapJourney game(PlayerKind::Rich, WithEnergy(0, 2));
   game.OpenLevels();
   game.Tap("PlayButton");
+  EXPECT_FALSE(LooksSpent(game, "TankEnergy"));
   game.Tap("TankChoice");
   ConfirmAndExpect(game, "InfoAlert/Confirm", "2+0");
+  // An empty tank looks spent, and its tap says so.
+  EXPECT_TRUE(LooksSpent(game, "TankEnergy"));
+  EXPECT_FALSE(LooksSpent(game, "ItemsOwned"));
   game.Tap("TankChoice");
   game.WaitForText("Not enough Energy in the tank");
 

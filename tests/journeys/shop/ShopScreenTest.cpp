@@ -154,7 +154,7 @@ TEST(Shop, ASkinIsPreviewedTakenAndWorn) {
   EXPECT_EQ(game.Held("C02"), 10'000);
   game.RestartAndCompare();
   game.EnterShop();
-  EXPECT_TRUE(game.IsShown("Skin2/SoldOut"));
+  EXPECT_EQ(game.TextOf("Skin2/SoldOut"), "OWNED");
   EXPECT_FALSE(game.IsShown("Skin1/SoldOut"));
 
   for (const char* button :

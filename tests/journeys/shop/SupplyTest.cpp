@@ -1,3 +1,6 @@
+#include "core/widgets/NotEnough.h"
+#include "engine/render/text/Text.h"
+#include "journeys/CoverCheck.h"
 #include "journeys/shop/ShopJourney.h"
 
 namespace brisquel {
@@ -6,6 +9,11 @@ namespace {
 void Take(ShopJourney& game, const std::string& code) {
   game.ScrollTo(code);
   game.Request(code + "/Buy");
+}
+
+bool LooksShort(ShopJourney& game, const std::string& code) {
+  game.Step();
+  return game.Find(code + "/Cost/Amount")->Get<Text>()->GetColor() == kNotEnoughColor;
 }
 
 TEST(Supply, EachKindOfBundleAndAnOffer) {
@@ -22,11 +30,18 @@ TEST(Supply, EachKindOfBundleAndAnOffer) {
   EXPECT_EQ(game.TextOf("BULM1/Buy"), "SOLD OUT");
   game.Tap("BULM1/Info");
   game.WaitForText("Fuse PP");
+  ExpectClosesAtTheBottom(game, "SupplyInfoPanelEX1/Board", "SupplyInfoPanelEX1/Close");
   game.Tap("SupplyInfoPanelEX1/Close");
 
   game.Tap("OffersButton");
+  // A price beyond the purse is marked, also once a purchase has emptied it, and its tap still says what is missing.
+  EXPECT_EQ(game.TextOf("OFSL4/Note"), "Once a week");
+  EXPECT_FALSE(LooksShort(game, "OFSL4"));
+  EXPECT_TRUE(LooksShort(game, "OFGL1"));
+  EXPECT_TRUE(LooksShort(game, "OFCR1"));
   Take(game, "OFSL1");
   EXPECT_EQ(game.TextOf("Silver/Balance"), "2.499");
+  EXPECT_TRUE(LooksShort(game, "OFSL4"));
   Take(game, "OFSL4");
   game.WaitForText("Not enough Silver Caps");
   game.Press("Gold/Balance");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/Journey.h"
+#include "journeys/CoverCheck.h"
 #include "server/player/SummonDraws.h"
 
 namespace brisquel {
@@ -35,6 +36,7 @@ TEST(SummonRates, FollowTheSelectorsAndLeadToThePowerCard) {
   }
   game.Tap("ClosePowerInfoButton");
 
+  ExpectClosesAtTheBottom(game, "ShowDetailsPanel/Frame", "CloseDetailsButton");
   game.Tap("CloseDetailsButton");
   game.Tap("ShowDetailsButton");
   game.Tap("RatesTab");

@@ -72,6 +72,32 @@ TEST(Reveal, SetsTheEleventhApartWithTheCrystalBesideItWhenThereIsOne) {
   }
 }
 
+TEST(Reveal, NamesALoneRewardAndLetsItFillThePanel) {
+  const struct {
+    CrackleDraw draw;
+    const char* name;
+  } cases[] = {{{"C22", false, 55, 0}, "Super Infusion"}, {{"PP3", true, 250, 2}, "Sprout PP"}};
+  for (const auto& [draw, name] : cases) {
+    SCOPED_TRACE(name);
+    Journey game;
+    const CrackleReward reward = draw.isPower ? CrackleReward::Power(draw, {}) : CrackleReward::Item(draw);
+    CrackleMomentController::SetCrackleAnimation("BANCW_01", {reward}, false, true);
+    game.GoToScene("CrackleMomentMenu");
+    game.Tap("OpenBagButton");
+    game.Tap("SkipButton");
+    EXPECT_EQ(game.TextOf("LoneRewardName"), name);
+    EXPECT_GE(game.Find("CrackleResultReward")->Scale().x, 2);
+  }
+  Journey game;
+  CrackleMomentController::SetCrackleAnimation("BANCW_01", std::vector(10, CrackleReward::Item({"C02", false, 1, 0})),
+                                               false, true);
+  game.GoToScene("CrackleMomentMenu");
+  game.Tap("OpenBagButton");
+  game.Tap("SkipButton");
+  game.WaitFor("CrackleResultPanel");
+  EXPECT_FALSE(game.IsShown("LoneRewardName")) << "a grid is read by its pictures";
+}
+
 TEST(Reveal, LeavesTheTutorialItsPlacesAndItsButton) {
   Journey game;
   const std::vector rewards(10, CrackleReward::Power({"PP3", true, 250, 2}, {}));

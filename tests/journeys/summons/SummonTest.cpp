@@ -5,6 +5,7 @@
 #include "core/save/GameSaveManager.h"
 #include "driver/Journey.h"
 #include "engine/base/Time.h"
+#include "journeys/CoverCheck.h"
 #include "server/player/Player.h"
 #include "shop/summons/CrackleOutcome.h"
 
@@ -116,6 +117,7 @@ TEST(Summons, TheBoostPanelForgetsItsChoiceOnClosingAndRecountsOnOpening) {
   EXPECT_EQ(ShownLuckBlocks(game), 2) << "another item takes the place of the first";
   EXPECT_EQ(game.Find("SelectedTick")->Position(), game.Find("BoostItem0")->Position());
   EXPECT_FALSE(game.IsShown("Double"));
+  ExpectClosesAtTheBottom(game, "LuckyBoostPanel/Frame", "CloseBoostButton");
   game.Tap("CloseBoostButton");
 
   game.Set("currency.C08", "0");

@@ -121,6 +121,7 @@ TEST(Team, TakesTheGoalOfEveryBarFromTheCostTable) {
   game.Tap("BackButton");
   game.OpenTeam();
   EXPECT_FLOAT_EQ(game.Find("Card3/Fill")->Get<Image>()->FillAmount(), 0.25f);
+  EXPECT_EQ(game.TextOf("Card3/PPBar/Label"), "PP") << "a bar without a name reads as a missing text";
   game.TapAll({"Card3", "InfoButton"});
   EXPECT_EQ(game.TextOf("PPText"), "300/1200");
 }

@@ -6,6 +6,7 @@
 #include "driver/Autoplay.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "journeys/CoverCheck.h"
 #include "journeys/ToastCheck.h"
 #include "playfield/powers/GameplayPowersManager.h"
 
@@ -40,9 +41,14 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
     player.powers["PP1"] = {.pp = 800};
     player.wallet = {{"C02", 5000}, {"C22", 1200}, {"C23", 100}};
   });
-  game.TapAll({"Card1", "InfoButton", "EvolutionStarsPanel", "EvolveButton"});
+  game.TapAll({"Card1", "InfoButton", "EvolutionStarsPanel"});
+  // Each upgrade's close button lies over the power's own, so that one stands where two would.
+  ExpectCovered(game, {"CloseEvolutionButton"}, {"ClosePowerInfoButton"});
+  game.Tap("EvolveButton");
   game.WaitForText("Not enough PP");
-  game.TapAll({"CloseEvolutionButton", "IncrementPPButton", "AddPPButton"});
+  game.TapAll({"CloseEvolutionButton", "IncrementPPButton"});
+  ExpectCovered(game, {"CloseIncrementPPButton"}, {"ClosePowerInfoButton"});
+  game.Tap("AddPPButton");
   game.WaitForText("Please select an item");
   game.TapAll({"Item0", "PumpUpButton"});
   game.WaitForText("Please select an amount greater than 0");
@@ -57,17 +63,25 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   game.TapAll({"IncrementPPButton", "Item1"});
   TypeAmount(game, "lots");
   game.WaitForText("Not a number");
+  EXPECT_EQ(game.TextOf("PPInputField/Placeholder"), "Type an amount");
   ExpectToastClearOfControls(game);
   TypeAmount(game, " +40 ");
   EXPECT_EQ(game.TextOf("Progress"), "940/1.000");
+  // The field shows the amount that is set, typed or not, and is empty for the next one.
+  EXPECT_EQ(game.TextOf("PPInputField/Placeholder"), "40");
   TypeAmount(game, "5000");
   EXPECT_EQ(game.TextOf("Progress"), "1.000/1.000");
+  EXPECT_EQ(game.TextOf("PPInputField/Placeholder"), "100");
+  game.Tap("SubPPButton");
+  EXPECT_EQ(game.TextOf("PPInputField/Placeholder"), "50");
+  game.Tap("AddPPButton");
   game.Tap("PumpUpButton");
   game.WaitFor("CooldownPanel/Marker");
 
   game.TapAll({"EvolutionStarsPanel", "EvolveButton"});
   ExpectStaging(game,
                 {{"Effect2", 0.67}, {"PowerOrb", 1.52}, {"ScreenFlash", 3.02}, {"Result", 3.605}, {"Effect4", 4.455}});
+  EXPECT_EQ(game.TextOf("Effect4/Prompt"), "TAP TO CONTINUE");
   game.TapAll({"Result", "Result"});
   EXPECT_TRUE(Audio::Music().IsPlaying());
   game.WaitUntilGone("EvolutionAnimation");

@@ -20,8 +20,8 @@ constexpr int kGridCells = rules::kMultiSummonRewards;
 constexpr int kColumns = 5;
 constexpr Vec2 kFirstCell{-360, 150};
 constexpr Vec2 kCellStep{180, -200};
-constexpr Vec2 kLoneCell{0, 40};
-constexpr float kLoneCellScale = 1.5f;
+constexpr Vec2 kLoneCell{0, 60};
+constexpr float kLoneCellScale = 2.0f;
 constexpr Vec2 kLoneSpecialReward{0, -290};
 constexpr Vec2 kPowerIconPosition{0, 10};
 
@@ -77,13 +77,21 @@ void CrackleResultPanelController::SetResultBG() const {
 }
 
 void CrackleResultPanelController::ShowResult() const {
-  if (RewardCount() == 1) return AddCell(_summon.rewards.front(), kLoneCell)->SetScale(kLoneCellScale);
+  if (RewardCount() == 1) return ShowLoneReward(_summon.rewards.front());
 
   for (int index = 0; index < std::min(RewardCount(), kGridCells); ++index) {
     AddCell(_summon.rewards[index], kFirstCell + kCellStep * Vec2(index % kColumns, index / kColumns));
   }
   if (RewardCount() > kGridCells) SetSpecialRewards(_summon.rewards[kGridCells]);
   if (RewardCount() == kGridCells && HasBanner()) SetSpecialBar();
+}
+
+// A single reward fills the panel and is named: there is no grid of others to read it by.
+void CrackleResultPanelController::ShowLoneReward(const CrackleReward& reward) const {
+  AddCell(reward, kLoneCell)->SetScale(kLoneCellScale);
+  const auto name = Child<Text>("LoneRewardName");
+  name->SetText(reward.IconName());
+  name->GetNode()->Show();
 }
 
 Handle<Node> CrackleResultPanelController::AddCell(const CrackleReward& reward, Vec2 position) const {

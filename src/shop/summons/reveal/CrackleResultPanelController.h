@@ -16,6 +16,7 @@ class CrackleResultPanelController final : public Component {
   int RewardCount() const { return static_cast<int>(_summon.rewards.size()); }
   void SetResultBG() const;
   void ShowResult() const;
+  void ShowLoneReward(const CrackleReward& reward) const;
   Handle<Node> AddCell(const CrackleReward& reward, Vec2 position) const;
   void SetSpecialRewards(const CrackleReward& reward) const;
   void SetSpecialBar() const;

@@ -5,7 +5,6 @@
 #include "core/rewards/RewardArt.h"
 #include "core/widgets/FilledBar.h"
 #include "core/widgets/FillingNumber.h"
-#include "data/GeneralInfo.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 
@@ -27,10 +26,8 @@ Handle<CrackleRewardView> CrackleRewardView::Create(const CrackleReward& reward,
 }
 
 void CrackleRewardView::FillIcon(const CrackleReward& reward) const {
-  const std::string name =
-      reward._isPower ? reward._rewardNameText + " PP" : GeneralInfo::GetCurrencyName(reward._rewardCode);
   ShowPicture(Child<Image>("Icon"), reward.Icon());
-  Child<Text>("Name/Label")->SetText(name);
+  Child<Text>("Name/Label")->SetText(reward.IconName());
   Child<FillingNumber>("Count")->SetFinalValue(reward._itemAmount);
 }
 

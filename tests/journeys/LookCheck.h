@@ -1,0 +1,21 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "driver/Pilot.h"
+#include "engine/render/Image.h"
+
+namespace brisquel {
+
+// Controls of one kind wear one look: the first one's sprite is every other's.
+inline void ExpectOneLook(Pilot& game, std::initializer_list<std::string_view> names) {
+  const auto sprite = [&](std::string_view name) { return game.Find(name)->Get<Image>()->GetSprite().Name(); };
+  const std::string first = sprite(*names.begin());
+  for (const std::string_view name : names) EXPECT_EQ(sprite(name), first) << name << " looks unlike the others";
+}
+
+}  // namespace brisquel
