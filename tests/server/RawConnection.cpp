@@ -1,0 +1,113 @@
+#include "server/RawConnection.h"
+
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace brisquel::server {
+namespace {
+
+sockaddr_in Address(const std::string& text, int port) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  inet_pton(AF_INET, text.c_str(), &address.sin_addr);
+  return address;
+}
+
+constexpr timeval kSocketWait{.tv_sec = 2};
+
+// The status of the whole reply at the start of the bytes, or 0 while it is not whole.
+int StatusOfWhole(const std::string& reply) {
+  const size_t headEnd = reply.find("\r\n\r\n");
+  if (headEnd == reply.npos) return 0;
+  constexpr std::string_view kLength = "Content-Length: ";
+  const size_t field = reply.find(kLength);
+  const size_t length = field < headEnd ? std::stoul(reply.substr(field + kLength.size())) : 0;
+  if (reply.size() < headEnd + 4 + length) return 0;
+  return std::stoi(reply.substr(reply.find(' ') + 1));
+}
+
+}  // namespace
+
+RawConnection::RawConnection(int port, const std::string& from, SSL_CTX* tls, int receiveBuffer)
+    : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  const sockaddr_in local = Address(from, 0), server = Address("127.0.0.1", port);
+  setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &kSocketWait, sizeof kSocketWait);
+  setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &kSocketWait, sizeof kSocketWait);
+  if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+  handshaken = bind(_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
+               connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
+  if (!tls || !handshaken) return;
+  _ssl = SSL_new(tls);
+  handshaken = SSL_set_fd(_ssl, _socket) == 1 && SSL_connect(_ssl) == 1;
+}
+
+RawConnection::~RawConnection() {
+  if (_ssl) SSL_free(_ssl);
+  close(_socket);
+}
+
+bool RawConnection::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t sent = _ssl ? SSL_write(_ssl, bytes.data(), static_cast<int>(bytes.size()))
+                              : send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(sent));
+  }
+  return true;
+}
+
+int RawConnection::ReadReply(Clock::duration wait) {
+  const auto deadline = Clock::now() + wait;
+  char bytes[16 * 1024];
+  while (Clock::now() < deadline) {
+    if (const int status = StatusOfWhole(_read)) return status;
+    const ssize_t read = _ssl ? SSL_read(_ssl, bytes, sizeof bytes) : recv(_socket, bytes, sizeof bytes, 0);
+    if (read > 0) {
+      _read.append(bytes, static_cast<size_t>(read));
+    } else if (read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+      break;
+    }
+  }
+  return StatusOfWhole(_read);
+}
+
+bool RawConnection::Closed(Clock::duration wait) {
+  const auto deadline = Clock::now() + wait;
+  char bytes[16 * 1024];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    pollfd watched{.fd = _socket, .events = POLLIN};
+    if (left <= 0 || poll(&watched, 1, static_cast<int>(left)) <= 0) return false;
+    const ssize_t read = recv(_socket, bytes, sizeof bytes, MSG_DONTWAIT);
+    if (read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return true;
+  }
+}
+
+RawConnection::Clock::duration RawConnection::Drip(std::string_view bytes, Clock::duration interval) {
+  const auto start = Clock::now();
+  for (const char byte : bytes) {
+    if (!Send(std::string_view(&byte, 1)) || Closed(interval)) break;
+  }
+  return Clock::now() - start;
+}
+
+std::string RawConnection::ClientHello() {
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+  SSL* ssl = SSL_new(context.get());
+  BIO* in = BIO_new(BIO_s_mem());
+  BIO* out = BIO_new(BIO_s_mem());
+  SSL_set_bio(ssl, in, out);
+  SSL_connect(ssl);  // Wants the server's answer, which never comes.
+  char* bytes = nullptr;
+  const long size = BIO_get_mem_data(out, &bytes);
+  std::string hello(bytes, static_cast<size_t>(size));
+  SSL_free(ssl);
+  return hello;
+}
+
+}  // namespace brisquel::server
