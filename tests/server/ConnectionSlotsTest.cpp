@@ -110,7 +110,8 @@ TEST(Slots, AReplyIsNeverCutWhileItIsWritten) {
   EXPECT_EQ(player.ReadReply(seconds(10)), Response::kOk);
 }
 
-// With every slot in a request, newcomers wait for one in turn, as many as there are slots; one more is closed at once.
+// With every slot in a request, newcomers wait for one in turn, twice as many as there are slots; one more is closed at
+// once.
 TEST(Slots, NewcomersWaitInTurnAndPastTheQueueAreRefused) {
   const TemporaryFolder folder;
   ServerOptions options = TestServerOptions(folder.Path());
@@ -131,7 +132,7 @@ TEST(Slots, NewcomersWaitInTurnAndPastTheQueueAreRefused) {
     ASSERT_TRUE(players.back()->Send(kRequest));
   }
   std::vector<std::future<int>> waiting;
-  for (int newcomer = 0; newcomer < options.maxConnections; ++newcomer) {
+  for (int newcomer = 0; newcomer < 2 * options.maxConnections; ++newcomer) {
     waiting.push_back(std::async(std::launch::async, [&] {
       auto connection = open();
       return connection->handshaken && connection->Send(kRequest) ? connection->ReadReply(seconds(5)) : 0;

@@ -49,11 +49,13 @@ void BoundedServer::Converse(int socket) {
   for (;;) {
     if (!stream.WaitForRequest(Clock::now() + _timing.idle)) return;
     stream.BeginRequest(Clock::now() + kHeadWait);
+    // Its reply says so when this is its last request, so that the peer does not send another.
+    const bool last = !_timing.keeps || _connections.LastRequest();
     bool closes = false, carriesBody = false;
-    const bool replied = process_request(stream, !_timing.keeps, closes,
-                                         [&](httplib::Request& request) { carriesBody = CarriesBody(request); });
+    const bool replied =
+        process_request(stream, last, closes, [&](httplib::Request& request) { carriesBody = CarriesBody(request); });
     _connections.Answered();
-    if (!replied || closes || carriesBody || stream.Broken() || !_timing.keeps) return;
+    if (!replied || closes || carriesBody || stream.Broken() || last) return;
   }
 }
 

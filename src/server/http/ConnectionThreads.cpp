@@ -13,11 +13,14 @@
 namespace brisquel::server {
 namespace {
 
-// A newcomer waits no longer for a slot than a player would for a reply; as many may wait as are served.
+// A newcomer waits no longer for a slot than a player would for a reply; twice as many may wait as are served.
 constexpr auto kLongestWait = std::chrono::seconds(10);
-constexpr size_t kWaitingPerSlot = 1;
-// On loopback a handshake and a request take milliseconds, over a phone's link a few hundred.
-constexpr auto kFirstRequestGrace = std::chrono::seconds(1);
+constexpr size_t kWaitingPerSlot = 2;
+// On loopback a handshake and a request take milliseconds, over a phone's link a few hundred. A busy connection gives
+// up its slot with its reply instead.
+constexpr auto kNextRequestGrace = std::chrono::seconds(1);
+// How often the first in turn looks again for a connection that has waited past its grace.
+constexpr auto kLookAgain = std::chrono::milliseconds(100);
 
 std::string PeerAddress(int socket) {
   sockaddr_storage peer{};
@@ -36,7 +39,7 @@ thread_local bool ConnectionThreads::_refused = false;
 void ConnectionThreads::Serve(std::function<void()> connection) {
   std::unique_lock lock(_mutex);
   ForgetEnded();
-  if (!_hungUp && _connections.size() < _limits.total * (1 + kWaitingPerSlot)) {
+  if (!_hungUp && _queue.size() < _limits.total * kWaitingPerSlot) {
     Connection& added = _connections.emplace_back();
     try {
       added.thread = std::thread([this, &added, run = connection] {
@@ -79,12 +82,25 @@ bool ConnectionThreads::Enter(int socket) {
     }
     Dismiss(*idle);
   }
-  _changed.wait_until(lock, self->since + kLongestWait,
-                      [&] { return _hungUp || self->state != State::kQueued || TakeSlot(*self); });
+  _queue.push_back(self);
+  Admit();
+  const auto deadline = self->since + kLongestWait;
+  while (self->state == State::kQueued && Clock::now() < deadline) {
+    self->turn.wait_for(lock, kLookAgain);
+    if (self->state == State::kQueued) Admit();
+  }
+  std::erase(_queue, self);  // Before the connection can end and be forgotten.
   if (self->state == State::kWaiting) return true;
   self->state = State::kLeaving;
-  _changed.notify_all();  // The next in turn may be first now.
+  Admit();  // The next in turn may be first now.
   return false;
+}
+
+bool ConnectionThreads::LastRequest() {
+  const std::lock_guard lock(_mutex);
+  if (!_current || _slotsHeld < _limits.total || _queue.empty()) return false;
+  _current->last = true;
+  return true;
 }
 
 bool ConnectionThreads::RequestBegins() {
@@ -98,49 +114,53 @@ bool ConnectionThreads::RequestBegins() {
 void ConnectionThreads::Answered() {
   const std::lock_guard lock(_mutex);
   if (!_current || _current->state != State::kInRequest) return;
-  _current->state = State::kWaiting;
+  _current->state = _current->last ? State::kLeaving : State::kWaiting;
   _current->since = Clock::now();
-  _current->answered = true;
-  _changed.notify_all();
 }
 
 void ConnectionThreads::HangUp() {
   const std::lock_guard lock(_mutex);
   _hungUp = true;
   for (Connection& connection : _connections) Dismiss(connection);
-  _changed.notify_all();
 }
 
 void ConnectionThreads::Join() {
   std::unique_lock lock(_mutex);
-  _changed.wait(lock, [this] {
+  _ended.wait(lock, [this] {
     ForgetEnded();
     return _connections.empty();
   });
 }
 
-bool ConnectionThreads::TakeSlot(Connection& connection) {
-  const auto first = std::ranges::find(_connections, State::kQueued, &Connection::state);
-  if (&*first != &connection) return false;
-  const auto holding = std::ranges::count_if(
-      _connections, [](const Connection& each) { return each.served && each.state != State::kEnded; });
-  if (static_cast<size_t>(holding) < _limits.total) {
-    connection.state = State::kWaiting;
-    connection.served = true;
-    connection.since = Clock::now();
-    _changed.notify_all();  // For the next in turn.
-    return true;
+void ConnectionThreads::Admit() {
+  while (!_queue.empty()) {
+    Connection& first = *_queue.front();
+    if (first.state != State::kQueued) {
+      _queue.pop_front();
+      continue;
+    }
+    if (_slotsHeld >= _limits.total) {
+      const bool oneIsLeaving = std::ranges::any_of(
+          _connections, [](const Connection& each) { return each.holdsSlot && each.state == State::kLeaving; });
+      if (oneIsLeaving) return;
+      if (Connection* idle = LongestIdle(nullptr, &first)) Dismiss(*idle);
+      return;
+    }
+    first.state = State::kWaiting;
+    first.holdsSlot = true;
+    first.since = Clock::now();
+    ++_slotsHeld;
+    _queue.pop_front();
+    first.turn.notify_one();
   }
-  const bool oneIsLeaving = std::ranges::any_of(
-      _connections, [](const Connection& each) { return each.served && each.state == State::kLeaving; });
-  if (oneIsLeaving) return false;
-  if (Connection* idle = LongestIdle(nullptr, &connection)) Dismiss(*idle);
-  return false;
 }
 
 size_t ConnectionThreads::Staying(const std::string& address) const {
   return std::ranges::count_if(_connections, [&address](const Connection& connection) {
-    return connection.state != State::kLeaving && connection.state != State::kEnded && connection.address == address;
+    // One whose last request has come whole is closing, and its peer may open its next as soon as it has the reply.
+    const bool closing = connection.last && connection.state != State::kQueued && connection.state != State::kWaiting;
+    return connection.state != State::kLeaving && connection.state != State::kEnded && !closing &&
+           connection.address == address;
   });
 }
 
@@ -148,10 +168,9 @@ ConnectionThreads::Connection* ConnectionThreads::LongestIdle(const std::string*
   Connection* longest = nullptr;
   const auto now = Clock::now();
   for (Connection& connection : _connections) {
-    // A slot is made by closing a connection that holds one; a new one gets the time to make its first request.
+    // One that holds a slot gets the time to make its next request before it gives way for a newcomer.
     const bool idle = address ? connection.state == State::kWaiting || connection.state == State::kQueued
-                              : connection.state == State::kWaiting &&
-                                    (connection.answered || now - connection.since > kFirstRequestGrace);
+                              : connection.state == State::kWaiting && now - connection.since > kNextRequestGrace;
     const bool mayGo =
         idle && connection.socket >= 0 && &connection != besides && (!address || connection.address == *address);
     if (mayGo && (!longest || connection.since < longest->since)) longest = &connection;
@@ -163,7 +182,7 @@ void ConnectionThreads::Dismiss(Connection& connection) {
   if (connection.state == State::kLeaving || connection.state == State::kEnded) return;
   connection.state = State::kLeaving;
   if (connection.socket >= 0) shutdown(connection.socket, SHUT_RDWR);
-  _changed.notify_all();
+  connection.turn.notify_one();
 }
 
 void ConnectionThreads::End(Connection& connection) {
@@ -171,7 +190,10 @@ void ConnectionThreads::End(Connection& connection) {
   if (connection.socket >= 0) close(connection.socket);
   connection.socket = -1;
   connection.state = State::kEnded;
-  _changed.notify_all();
+  if (connection.holdsSlot) --_slotsHeld;
+  connection.holdsSlot = false;
+  Admit();
+  _ended.notify_all();
 }
 
 void ConnectionThreads::ForgetEnded() {
