@@ -4,8 +4,8 @@
 #include <openssl/ssl.h>
 
 #include "server/HttpsClient.h"
-#include "server/RawConnection.h"
 #include "server/http/Response.h"
+#include "support/RawConnection.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestServerOptions.h"
 

@@ -39,7 +39,8 @@ thread_local bool ConnectionThreads::_refused = false;
 void ConnectionThreads::Serve(std::function<void()> connection) {
   std::unique_lock lock(_mutex);
   ForgetEnded();
-  if (!_hungUp && _queue.size() < _limits.total * kWaitingPerSlot) {
+  // Counts those on their way to the queue too, so that a burst of connections cannot make threads without end.
+  if (!_hungUp && _connections.size() - _slotsHeld < _limits.total * kWaitingPerSlot) {
     Connection& added = _connections.emplace_back();
     try {
       added.thread = std::thread([this, &added, run = connection] {
@@ -87,7 +88,7 @@ bool ConnectionThreads::Enter(int socket) {
   const auto deadline = self->since + kLongestWait;
   while (self->state == State::kQueued && Clock::now() < deadline) {
     self->turn.wait_for(lock, kLookAgain);
-    if (self->state == State::kQueued) Admit();
+    if (self->state == State::kQueued && _queue.front() == self) Admit();
   }
   std::erase(_queue, self);  // Before the connection can end and be forgotten.
   if (self->state == State::kWaiting) return true;

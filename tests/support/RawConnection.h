@@ -1,5 +1,8 @@
-#include "server/RawConnection.h"
+#pragma once
 
+#include <chrono>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -10,18 +13,52 @@
 #include <unistd.h>
 
 namespace brisquel::server {
-namespace {
 
-sockaddr_in Address(const std::string& text, int port) {
+// A connection to one of the server's ports from a loopback address, that says exactly what a test makes it say, as
+// slowly as it likes, over TLS when given a context. Each wait is bounded by its own deadline.
+class RawConnection {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kWait = std::chrono::seconds(2);
+
+  // A small receive buffer makes the server wait for a reply that is not read.
+  RawConnection(int port, const std::string& from = "127.0.0.1", SSL_CTX* tls = nullptr, int receiveBuffer = 0);
+  ~RawConnection();
+  RawConnection(const RawConnection&) = delete;
+
+  // False once the server has closed, or the handshake failed.
+  bool Send(std::string_view bytes);
+  // The status of a whole reply, or 0 if the connection closed without one.
+  int ReadReply(Clock::duration wait = kWait);
+  // The server has closed its end within the wait. Whatever it sent is skipped.
+  bool Closed(Clock::duration wait = kWait);
+
+  // Sends the bytes one at a time, each after the interval, until the server closes. Returns how long that took.
+  Clock::duration Drip(std::string_view bytes, Clock::duration interval);
+
+  // The first message of a TLS handshake, for a plain connection to drip.
+  static std::string ClientHello();
+
+  bool handshaken = false;
+
+ private:
+  int _socket;
+  SSL* _ssl = nullptr;
+  std::string _read;
+};
+
+namespace raw_connection {
+
+inline sockaddr_in Address(const std::string& text, int port) {
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   inet_pton(AF_INET, text.c_str(), &address.sin_addr);
   return address;
 }
 
-constexpr timeval kSocketWait{.tv_sec = 2};
+inline constexpr timeval kSocketWait{.tv_sec = 2};
 
 // The status of the whole reply at the start of the bytes, or 0 while it is not whole.
-int StatusOfWhole(const std::string& reply) {
+inline int StatusOfWhole(const std::string& reply) {
   const size_t headEnd = reply.find("\r\n\r\n");
   if (headEnd == reply.npos) return 0;
   constexpr std::string_view kLength = "Content-Length: ";
@@ -31,13 +68,13 @@ int StatusOfWhole(const std::string& reply) {
   return std::stoi(reply.substr(reply.find(' ') + 1));
 }
 
-}  // namespace
+}  // namespace raw_connection
 
-RawConnection::RawConnection(int port, const std::string& from, SSL_CTX* tls, int receiveBuffer)
+inline RawConnection::RawConnection(int port, const std::string& from, SSL_CTX* tls, int receiveBuffer)
     : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-  const sockaddr_in local = Address(from, 0), server = Address("127.0.0.1", port);
-  setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &kSocketWait, sizeof kSocketWait);
-  setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &kSocketWait, sizeof kSocketWait);
+  const sockaddr_in local = raw_connection::Address(from, 0), server = raw_connection::Address("127.0.0.1", port);
+  setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &raw_connection::kSocketWait, sizeof raw_connection::kSocketWait);
+  setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &raw_connection::kSocketWait, sizeof raw_connection::kSocketWait);
   if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
   handshaken = bind(_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
                connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
@@ -46,12 +83,12 @@ RawConnection::RawConnection(int port, const std::string& from, SSL_CTX* tls, in
   handshaken = SSL_set_fd(_ssl, _socket) == 1 && SSL_connect(_ssl) == 1;
 }
 
-RawConnection::~RawConnection() {
+inline RawConnection::~RawConnection() {
   if (_ssl) SSL_free(_ssl);
   close(_socket);
 }
 
-bool RawConnection::Send(std::string_view bytes) {
+inline bool RawConnection::Send(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t sent = _ssl ? SSL_write(_ssl, bytes.data(), static_cast<int>(bytes.size()))
                               : send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -61,11 +98,11 @@ bool RawConnection::Send(std::string_view bytes) {
   return true;
 }
 
-int RawConnection::ReadReply(Clock::duration wait) {
+inline int RawConnection::ReadReply(Clock::duration wait) {
   const auto deadline = Clock::now() + wait;
   char bytes[16 * 1024];
   while (Clock::now() < deadline) {
-    if (const int status = StatusOfWhole(_read)) return status;
+    if (const int status = raw_connection::StatusOfWhole(_read)) return status;
     const ssize_t read = _ssl ? SSL_read(_ssl, bytes, sizeof bytes) : recv(_socket, bytes, sizeof bytes, 0);
     if (read > 0) {
       _read.append(bytes, static_cast<size_t>(read));
@@ -73,10 +110,10 @@ int RawConnection::ReadReply(Clock::duration wait) {
       break;
     }
   }
-  return StatusOfWhole(_read);
+  return raw_connection::StatusOfWhole(_read);
 }
 
-bool RawConnection::Closed(Clock::duration wait) {
+inline bool RawConnection::Closed(Clock::duration wait) {
   const auto deadline = Clock::now() + wait;
   char bytes[16 * 1024];
   for (;;) {
@@ -88,7 +125,7 @@ bool RawConnection::Closed(Clock::duration wait) {
   }
 }
 
-RawConnection::Clock::duration RawConnection::Drip(std::string_view bytes, Clock::duration interval) {
+inline RawConnection::Clock::duration RawConnection::Drip(std::string_view bytes, Clock::duration interval) {
   const auto start = Clock::now();
   for (const char byte : bytes) {
     if (!Send(std::string_view(&byte, 1)) || Closed(interval)) break;
@@ -96,7 +133,7 @@ RawConnection::Clock::duration RawConnection::Drip(std::string_view bytes, Clock
   return Clock::now() - start;
 }
 
-std::string RawConnection::ClientHello() {
+inline std::string RawConnection::ClientHello() {
   const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
   SSL* ssl = SSL_new(context.get());
   BIO* in = BIO_new(BIO_s_mem());
