@@ -73,5 +73,19 @@ INSTANTIATE_TEST_SUITE_P(Ports, HeadBounds, testing::Combine(testing::Bool(), te
                                   std::get<1>(port.param).name;
                          });
 
+// No request of the backend has a body, so none is read: what a client sends as one is never taken for a request.
+TEST(Body, IsNeverReadAsTheNextRequest) {
+  const TemporaryFolder folder;
+  const Server server(TestServerOptions(folder.Path()));
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+  const std::string smuggled = "GET /api/user/guestSignIn.php HTTP/1.1\r\nHost: brisquel\r\n\r\n";
+  RawConnection connection(BackendPort(server), "127.0.0.1", tls.get());
+  ASSERT_TRUE(connection.Send(fmt::format("GET /api/user/guestSignIn.php HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
+                                          smuggled.size(), smuggled)));
+  EXPECT_EQ(connection.ReadReply(), Response::kBadRequest);
+  EXPECT_EQ(connection.ReadReply(kClosedWithin), 0);
+  EXPECT_TRUE(connection.Closed(kClosedWithin));
+}
+
 }  // namespace
 }  // namespace brisquel::server

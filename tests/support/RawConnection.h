@@ -57,15 +57,18 @@ inline sockaddr_in Address(const std::string& text, int port) {
 
 inline constexpr timeval kSocketWait{.tv_sec = 2};
 
-// The status of the whole reply at the start of the bytes, or 0 while it is not whole.
-inline int StatusOfWhole(const std::string& reply) {
-  const size_t headEnd = reply.find("\r\n\r\n");
-  if (headEnd == reply.npos) return 0;
-  constexpr std::string_view kLength = "Content-Length: ";
-  const size_t field = reply.find(kLength);
-  const size_t length = field < headEnd ? std::stoul(reply.substr(field + kLength.size())) : 0;
-  if (reply.size() < headEnd + 4 + length) return 0;
-  return std::stoi(reply.substr(reply.find(' ') + 1));
+// Takes the reply at the start of the bytes once it is whole, and gives its status; else 0.
+inline int TakeWhole(std::string& read) {
+  constexpr std::string_view kHeadEnd = "\r\n\r\n", kLength = "Content-Length: ";
+  const size_t headEnd = read.find(kHeadEnd);
+  if (headEnd == read.npos) return 0;
+  const size_t field = read.find(kLength);
+  const size_t length = field < headEnd ? std::stoul(read.substr(field + kLength.size())) : 0;
+  const size_t whole = headEnd + kHeadEnd.size() + length;
+  if (read.size() < whole) return 0;
+  const int status = std::stoi(read.substr(read.find(' ') + 1));
+  read.erase(0, whole);
+  return status;
 }
 
 }  // namespace raw_connection
@@ -102,7 +105,7 @@ inline int RawConnection::ReadReply(Clock::duration wait) {
   const auto deadline = Clock::now() + wait;
   char bytes[16 * 1024];
   while (Clock::now() < deadline) {
-    if (const int status = raw_connection::StatusOfWhole(_read)) return status;
+    if (const int status = raw_connection::TakeWhole(_read)) return status;
     const ssize_t read = _ssl ? SSL_read(_ssl, bytes, sizeof bytes) : recv(_socket, bytes, sizeof bytes, 0);
     if (read > 0) {
       _read.append(bytes, static_cast<size_t>(read));
@@ -110,7 +113,7 @@ inline int RawConnection::ReadReply(Clock::duration wait) {
       break;
     }
   }
-  return raw_connection::StatusOfWhole(_read);
+  return raw_connection::TakeWhole(_read);
 }
 
 inline bool RawConnection::Closed(Clock::duration wait) {
