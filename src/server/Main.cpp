@@ -66,10 +66,10 @@ int main(int argc, char** argv) {
   app.add_option("--token-lifetime", options.tokenLifetimeSeconds, "Seconds until a sign-in token expires")
       ->check(CLI::PositiveNumber);
   app.add_option("--app-version", options.appVersion, "Version of the newest game");
-  app.add_option("--connections", options.maxConnections, "Connections served at once")
+  app.add_option("--connections", options.maxConnections, "Connections served at once on each port")
       ->check(CLI::Range(1, kMostConnections));
   app.add_option("--connections-per-address", options.connectionsPerAddress,
-                 "Share of the connections that one address may hold")
+                 "Share of the connections that one address, or IPv6 /64, may hold or wait for")
       ->check(CLI::Range(1, kMostConnections));
   app.add_option("--idle-seconds", options.idleSeconds, "Seconds before a connection that sends nothing is closed")
       ->check(CLI::PositiveNumber);

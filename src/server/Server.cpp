@@ -51,16 +51,17 @@ Server::~Server() = default;
 void Server::Start() {
   if (_api && _media) return;
   const Certificate certificate(_certificatePem);
-  const auto slots = static_cast<size_t>(_options.maxConnections);
+  // Each port has slots of its own, so that downloads and requests never wait for each other.
+  const ConnectionLimits limits{static_cast<size_t>(_options.maxConnections),
+                                static_cast<size_t>(_options.connectionsPerAddress), _options.idleSeconds};
   _api = std::make_unique<Listener>(
       _options.host, _options.port, &certificate,
       [this](auto path, auto payload, auto id, auto client) { return _backend->Answer(path, payload, id, client); },
-      ConnectionLimits{slots, static_cast<size_t>(_options.connectionsPerAddress), _options.idleSeconds});
+      limits);
   _options.port = _api->Port();
-  // Plain connections are never kept, and their addresses are not known before their request.
   _media = std::make_unique<Listener>(
       _options.host, _options.mediaPort, nullptr,
-      [this](auto path, auto, auto, auto) { return InterceptMedia(_options, path); }, ConnectionLimits{slots, slots});
+      [this](auto path, auto, auto, auto) { return InterceptMedia(_options, path); }, limits);
   _options.mediaPort = _media->Port();
 }
 

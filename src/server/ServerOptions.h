@@ -39,8 +39,8 @@ struct ServerOptions {
   bool grantsFreeGoods = true;  // Embers packs, classic skins and bundles, for which nothing is paid.
   bool durable = true;          // False skips fsync.
 
-  // The backend's connections. One that sends nothing for idleSeconds is closed; when all are taken, the one idle the
-  // longest gives way to a new one, and so does an address's own when it holds its share.
+  // The connections of each port. One that sends nothing for idleSeconds is closed. When all are taken, newcomers
+  // wait in turn while one idle for a while gives way, and so does an address's own when it holds its share.
   int maxConnections = 256;
   int connectionsPerAddress = 64;
   int idleSeconds = 5;

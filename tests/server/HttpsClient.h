@@ -27,4 +27,9 @@ inline int BackendPort(const Server& server) {
   return std::stoi(rules::SplitFields(server.Settings().backendUrl, ":").back());
 }
 
+// Of the bundles, served over plain HTTP.
+inline int MediaPort(const Server& server) {
+  return std::stoi(rules::SplitFields(server.Settings().mediaUrl, ":").back());
+}
+
 }  // namespace brisquel::server

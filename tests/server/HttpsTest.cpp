@@ -66,7 +66,9 @@ TEST_F(Https, MaintenanceAndBadRequestsLeaveItServing) {
 
   for (const std::string& path : {std::string("/"), std::string("/api/user/guestSignIn.php?pValue=%zz%00%ff"),
                                   "/api/user/guestSignIn.php?pValue=" + std::string(20'000, 'A')}) {
-    EXPECT_GE(Connect().Get(path)->status, 400);
+    // A request line past its bound is cut while it is read, with no reply.
+    const auto reply = Connect().Get(path);
+    EXPECT_TRUE(!reply || reply->status >= 400) << path.substr(0, 40);
   }
   EXPECT_EQ(SignIn(client)->status, 200);
 }

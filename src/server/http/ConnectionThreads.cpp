@@ -1,14 +1,26 @@
 #include "server/http/ConnectionThreads.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include <fcntl.h>
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/http/AddressGroup.h"
+
 namespace brisquel::server {
 namespace {
+
+// A newcomer waits no longer for a slot than a player would for a reply; twice as many may wait as are served.
+constexpr auto kLongestWait = std::chrono::seconds(10);
+constexpr size_t kWaitingPerSlot = 2;
+// On loopback a handshake and a request take milliseconds, over a phone's link a few hundred. A busy connection gives
+// up its slot with its reply instead.
+constexpr auto kNextRequestGrace = std::chrono::seconds(1);
+// How often the first in turn looks again for a connection that has waited past its grace.
+constexpr auto kLookAgain = std::chrono::milliseconds(100);
 
 std::string PeerAddress(int socket) {
   sockaddr_storage peer{};
@@ -16,56 +28,95 @@ std::string PeerAddress(int socket) {
   char host[NI_MAXHOST] = "";
   if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return "";
   getnameinfo(reinterpret_cast<sockaddr*>(&peer), length, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
-  return host;
+  return AddressGroup(host);
 }
 
 }  // namespace
 
 thread_local ConnectionThreads::Connection* ConnectionThreads::_current = nullptr;
+thread_local bool ConnectionThreads::_refused = false;
 
 void ConnectionThreads::Serve(std::function<void()> connection) {
   std::unique_lock lock(_mutex);
-  _changed.wait(lock, [this] {
-    ForgetEnded();
-    if (_connections.size() < _limits.total) return true;
-    if (Staying() < _limits.total) return false;  // One is on its way out already.
-    if (Connection* idle = LongestIdle(nullptr, nullptr)) Dismiss(*idle);
-    return false;
-  });
-  Connection& added = _connections.emplace_back();
-  added.thread = std::thread([this, &added, run = std::move(connection)] {
-    _current = &added;
-    run();
-    End(added);
-  });
+  ForgetEnded();
+  // Counts those on their way to the queue too, so that a burst of connections cannot make threads without end.
+  if (!_hungUp && _connections.size() - _slotsHeld < _limits.total * kWaitingPerSlot) {
+    Connection& added = _connections.emplace_back();
+    try {
+      added.thread = std::thread([this, &added, run = connection] {
+        _current = &added;
+        // An allocation that fails ends this connection alone.
+        try {
+          run();
+        } catch (...) {
+        }
+        End(added);
+      });
+      return;
+    } catch (const std::system_error&) {
+      _connections.pop_back();
+    }
+  }
+  lock.unlock();
+  _refused = true;
+  connection();
+  _refused = false;
 }
 
-void ConnectionThreads::Watch(int socket) {
-  const std::lock_guard lock(_mutex);
+bool ConnectionThreads::Refused() {
+  return _refused;
+}
+
+bool ConnectionThreads::Enter(int socket) {
+  std::unique_lock lock(_mutex);
   Connection* self = _current;
-  // A handshake may start again on the same connection.
-  if (!self || self->socket >= 0) return;
+  if (!self) return true;
   self->socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
   self->address = PeerAddress(socket);
-  if (!_hungUp && Staying(&self->address) <= _limits.perAddress) return;
-  // The address holds its share: its longest idle connection gives way to this one, or else this one goes.
-  Connection* idle = _hungUp ? nullptr : LongestIdle(&self->address, self);
-  if (idle) return Dismiss(*idle);
-  self->leaving = true;
-  shutdown(socket, SHUT_RDWR);
+  if (_hungUp || self->socket < 0) return false;
+  if (Staying(self->address) > _limits.perAddress) {
+    // The address holds its share: its longest idle connection gives way to this one, or else this one goes.
+    Connection* idle = LongestIdle(&self->address, self);
+    if (!idle) {
+      self->state = State::kLeaving;
+      return false;
+    }
+    Dismiss(*idle);
+  }
+  _queue.push_back(self);
+  Admit();
+  const auto deadline = self->since + kLongestWait;
+  while (self->state == State::kQueued && Clock::now() < deadline) {
+    self->turn.wait_for(lock, kLookAgain);
+    if (self->state == State::kQueued && _queue.front() == self) Admit();
+  }
+  std::erase(_queue, self);  // Before the connection can end and be forgotten.
+  if (self->state == State::kWaiting) return true;
+  self->state = State::kLeaving;
+  Admit();  // The next in turn may be first now.
+  return false;
 }
 
-void ConnectionThreads::RequestBegins() {
+bool ConnectionThreads::LastRequest() {
   const std::lock_guard lock(_mutex);
-  if (_current) _current->inRequest = true;
+  if (!_current || _slotsHeld < _limits.total || _queue.empty()) return false;
+  _current->last = true;
+  return true;
+}
+
+bool ConnectionThreads::RequestBegins() {
+  const std::lock_guard lock(_mutex);
+  if (!_current) return true;
+  if (_current->state != State::kWaiting) return false;
+  _current->state = State::kInRequest;
+  return true;
 }
 
 void ConnectionThreads::Answered() {
   const std::lock_guard lock(_mutex);
-  if (!_current) return;
-  _current->inRequest = false;
-  _current->idleSince = Clock::now();
-  _changed.notify_all();
+  if (!_current || _current->state != State::kInRequest) return;
+  _current->state = _current->last ? State::kLeaving : State::kWaiting;
+  _current->since = Clock::now();
 }
 
 void ConnectionThreads::HangUp() {
@@ -76,46 +127,80 @@ void ConnectionThreads::HangUp() {
 
 void ConnectionThreads::Join() {
   std::unique_lock lock(_mutex);
-  _changed.wait(lock, [this] {
+  _ended.wait(lock, [this] {
     ForgetEnded();
     return _connections.empty();
   });
 }
 
-size_t ConnectionThreads::Staying(const std::string* address) const {
-  return std::ranges::count_if(_connections, [address](const Connection& connection) {
-    return !connection.leaving && !connection.ended && (!address || connection.address == *address);
+void ConnectionThreads::Admit() {
+  while (!_queue.empty()) {
+    Connection& first = *_queue.front();
+    if (first.state != State::kQueued) {
+      _queue.pop_front();
+      continue;
+    }
+    if (_slotsHeld >= _limits.total) {
+      const bool oneIsLeaving = std::ranges::any_of(
+          _connections, [](const Connection& each) { return each.holdsSlot && each.state == State::kLeaving; });
+      if (oneIsLeaving) return;
+      if (Connection* idle = LongestIdle(nullptr, &first)) Dismiss(*idle);
+      return;
+    }
+    first.state = State::kWaiting;
+    first.holdsSlot = true;
+    first.since = Clock::now();
+    ++_slotsHeld;
+    _queue.pop_front();
+    first.turn.notify_one();
+  }
+}
+
+size_t ConnectionThreads::Staying(const std::string& address) const {
+  return std::ranges::count_if(_connections, [&address](const Connection& connection) {
+    // One whose last request has come whole is closing, and its peer may open its next as soon as it has the reply.
+    const bool closing = connection.last && connection.state != State::kQueued && connection.state != State::kWaiting;
+    return connection.state != State::kLeaving && connection.state != State::kEnded && !closing &&
+           connection.address == address;
   });
 }
 
 ConnectionThreads::Connection* ConnectionThreads::LongestIdle(const std::string* address, const Connection* besides) {
   Connection* longest = nullptr;
+  const auto now = Clock::now();
   for (Connection& connection : _connections) {
-    const bool mayGo = connection.socket >= 0 && !connection.inRequest && !connection.leaving && !connection.ended &&
-                       &connection != besides && (!address || connection.address == *address);
-    if (mayGo && (!longest || connection.idleSince < longest->idleSince)) longest = &connection;
+    // One that holds a slot gets the time to make its next request before it gives way for a newcomer.
+    const bool idle = address ? connection.state == State::kWaiting || connection.state == State::kQueued
+                              : connection.state == State::kWaiting && now - connection.since > kNextRequestGrace;
+    const bool mayGo =
+        idle && connection.socket >= 0 && &connection != besides && (!address || connection.address == *address);
+    if (mayGo && (!longest || connection.since < longest->since)) longest = &connection;
   }
   return longest;
 }
 
 void ConnectionThreads::Dismiss(Connection& connection) {
-  if (connection.socket < 0) return;
-  connection.leaving = true;
-  shutdown(connection.socket, SHUT_RDWR);
+  if (connection.state == State::kLeaving || connection.state == State::kEnded) return;
+  connection.state = State::kLeaving;
+  if (connection.socket >= 0) shutdown(connection.socket, SHUT_RDWR);
+  connection.turn.notify_one();
 }
 
 void ConnectionThreads::End(Connection& connection) {
   const std::lock_guard lock(_mutex);
   if (connection.socket >= 0) close(connection.socket);
   connection.socket = -1;
-  connection.ended = true;
-  _changed.notify_all();
+  connection.state = State::kEnded;
+  if (connection.holdsSlot) --_slotsHeld;
+  connection.holdsSlot = false;
+  Admit();
+  _ended.notify_all();
 }
 
 void ConnectionThreads::ForgetEnded() {
   _connections.remove_if([](Connection& connection) {
-    if (connection.ended) connection.thread.join();
-    return connection.ended;
+    if (connection.state == State::kEnded) connection.thread.join();
+    return connection.state == State::kEnded;
   });
 }
 

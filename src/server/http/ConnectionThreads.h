@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -13,25 +14,35 @@ namespace brisquel::server {
 // The server sets its own; these suit a listener of a test.
 struct ConnectionLimits {
   size_t total = 256;
-  size_t perAddress = 256;
-  int idleSeconds = 5;  // Between requests, before a kept connection is closed.
+  size_t perAddress = 256;  // Of the connections that hold a slot or wait for one.
+  int idleSeconds = 5;      // Between requests, before a kept connection is closed.
 };
 
-// A thread for each open connection, since an idle kept connection would hold a thread of a pool for minutes. Idle
-// connections are cheap to make again, so they give way to new ones: any of them when every slot is taken, and an
-// address's own when it holds its share.
+// A thread for each open connection, since an idle kept connection would hold a thread of a pool for minutes. A
+// connection that waits for a request, or for the rest of one, is cheap to make again, so it gives way to a new one:
+// any that has waited a while when every slot is taken, and an address's own when it holds its share. One in a request
+// keeps its slot until its reply is written. Newcomers wait in turn for a slot, up to a bound, and while they wait a
+// connection gives up its slot with its next reply.
 class ConnectionThreads {
  public:
   explicit ConnectionThreads(ConnectionLimits limits) : _limits(limits) {}
   ~ConnectionThreads() { Join(); }
 
-  // Waits while every slot is taken by a connection in a request.
+  // Runs the connection on a thread of its own. When as many wait for a slot as may, or the threads run short, it runs
+  // at once instead, with Refused true.
   void Serve(std::function<void()> connection);
 
-  // These are called on a connection's own thread. Watch names the socket that may be closed under it.
-  void Watch(int socket);
-  // A connection in a request never goes. From its answer on it waits for the next, as its reply is only a write away.
-  void RequestBegins();
+  // These are called on a connection's own thread.
+  static bool Refused();
+  // Takes a slot for the socket, waiting in turn while every slot is held. False when the connection must close
+  // unserved: its address holds its share in requests, its turn did not come in time, or the server hangs up.
+  bool Enter(int socket);
+  // Newcomers wait for a slot, so the request that begins is the connection's last: it gives up its slot after the
+  // reply. Once the request has come whole, the connection no longer counts in its address's share.
+  bool LastRequest();
+  // False when the connection is on its way out, and the request must not be carried out.
+  bool RequestBegins();
+  // The reply is written: from here on the connection waits for its next request.
   void Answered();
 
   // Ends every connection, those still to come too.
@@ -41,30 +52,39 @@ class ConnectionThreads {
  private:
   using Clock = std::chrono::steady_clock;
 
+  enum class State { kQueued, kWaiting, kInRequest, kLeaving, kEnded };
+
   struct Connection {
     std::thread thread;
     int socket = -1;  // Our own duplicate, so that its number cannot be reused under us.
     std::string address;
-    Clock::time_point idleSince = Clock::now();
-    bool inRequest = false;
-    bool leaving = false;  // Its socket is shut; its thread is ending.
-    bool ended = false;
+    Clock::time_point since = Clock::now();  // Of its arrival, its slot, or its last reply.
+    State state = State::kQueued;
+    bool holdsSlot = false;
+    bool last = false;             // Its reply is its last.
+    std::condition_variable turn;  // Its slot has come, or it is to leave.
   };
 
-  size_t Staying(const std::string* address = nullptr) const;
-  // The connection of that address, or of any when null, that has waited longest for a request. Null if none can go.
+  // Gives free slots to those first in turn, and makes one free for the first if it can.
+  void Admit();
+  size_t Staying(const std::string& address) const;
+  // The connection of that address, or holding a slot when null, that has waited longest for a request. Null if none
+  // can go.
   Connection* LongestIdle(const std::string* address, const Connection* besides);
   void Dismiss(Connection& connection);
   void End(Connection& connection);
   void ForgetEnded();
 
   static thread_local Connection* _current;
+  static thread_local bool _refused;
 
   const ConnectionLimits _limits;
-  std::list<Connection> _connections;
+  std::list<Connection> _connections;  // In the order they came.
+  std::deque<Connection*> _queue;      // Those waiting for a slot, first in turn first; each takes itself out.
+  size_t _slotsHeld = 0;               // By connections that have not ended, those leaving too.
   bool _hungUp = false;
   std::mutex _mutex;
-  std::condition_variable _changed;
+  std::condition_variable _ended;
 };
 
 }  // namespace brisquel::server

@@ -1,16 +1,19 @@
 #include "server/http/Listener.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
+#include <openssl/ssl.h>
 
 #include "rules/wire/Wire.h"
 #include "server/auth/Certificate.h"
+#include "server/http/AddressGroup.h"
+#include "server/http/BoundedServer.h"
 
 namespace brisquel::server {
 namespace {
 
 constexpr char kPayloadParameter[] = "pValue";
-constexpr time_t kPlainIdleSeconds = 2;
+// A plain connection is cheap to make, so none is kept.
+constexpr auto kPlainIdleWait = std::chrono::seconds(2);
 
 class ConnectionQueue : public httplib::TaskQueue {
  public:
@@ -22,31 +25,19 @@ class ConnectionQueue : public httplib::TaskQueue {
   ConnectionThreads& _threads;
 };
 
-// The HTTP library does not show its sockets, but the handshake does.
-void WatchHandshake(const SSL* ssl, int event, int) {
-  if (!(event & SSL_CB_HANDSHAKE_START)) return;
-  static_cast<ConnectionThreads*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl)))->Watch(SSL_get_fd(ssl));
+std::shared_ptr<SSL_CTX> MakeTls(const Certificate* certificate) {
+  if (!certificate) return nullptr;
+  std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+  if (!context) throw std::bad_alloc();
+  SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+  SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION);
+  if (!certificate->InstallIn(*context)) throw std::runtime_error("cannot use the certificate");
+  return context;
 }
 
-std::unique_ptr<httplib::Server> MakeHttps(const Certificate& certificate, ConnectionThreads& connections,
-                                           time_t idleSeconds) {
-  auto https = std::make_unique<httplib::SSLServer>([&](SSL_CTX& context) {
-    SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION);
-    SSL_CTX_set_app_data(&context, &connections);
-    SSL_CTX_set_info_callback(&context, WatchHandshake);
-    return certificate.InstallIn(context);
-  });
-  https->set_keep_alive_max_count(std::numeric_limits<int>::max());
-  https->set_keep_alive_timeout(idleSeconds);
-  return https;
-}
-
-// A plain connection is cheap to make, so none is kept: it could not be hung up.
-std::unique_ptr<httplib::Server> MakeHttp() {
-  auto http = std::make_unique<httplib::Server>();
-  http->set_keep_alive_max_count(1);
-  http->set_keep_alive_timeout(kPlainIdleSeconds);
-  return http;
+BoundedServer::Timing TimingOf(const Certificate* certificate, const ConnectionLimits& limits) {
+  if (!certificate) return {.idle = kPlainIdleWait, .keeps = false};
+  return {.idle = std::chrono::seconds(limits.idleSeconds)};
 }
 
 }  // namespace
@@ -55,20 +46,24 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
                    ConnectionLimits limits)
     : _port(port),
       _connections(limits),
-      _http(certificate ? MakeHttps(*certificate, _connections, limits.idleSeconds) : MakeHttp()) {
+      _tls(MakeTls(certificate)),
+      _http(std::make_unique<BoundedServer>(_connections, _tls.get(), TimingOf(certificate, limits))) {
   _http->new_task_queue = [this] { return new ConnectionQueue(_connections); };
   _http->set_tcp_nodelay(true);
   _http->set_pre_routing_handler(
       [this, answer = std::move(handler)](const httplib::Request& request, httplib::Response& reply) {
-        _connections.RequestBegins();
-        Response response = request.method == "GET"
-                                ? answer(request.path, request.get_param_value(kPayloadParameter),
-                                         request.get_header_value(rules::kRequestIdHeader), request.remote_addr)
-                                : Response{Response::kBadRequest};
+        // One that gave way meanwhile is closed already: what it asked is left undone rather than its reply lost.
+        if (!_connections.RequestBegins()) {
+          reply.status = Response::kUnavailable;
+          return httplib::Server::HandlerResponse::Handled;
+        }
+        Response response = request.method == "GET" ? answer(request.path, request.get_param_value(kPayloadParameter),
+                                                             request.get_header_value(rules::kRequestIdHeader),
+                                                             AddressGroup(request.remote_addr))
+                                                    : Response{Response::kBadRequest};
         reply.status = response.status;
         reply.body = std::move(response.body);
         reply.set_header("Content-Type", "application/octet-stream");
-        _connections.Answered();
         return httplib::Server::HandlerResponse::Handled;
       });
   Bind(host);

@@ -6,21 +6,20 @@
 #include <string_view>
 #include <thread>
 
+#include <openssl/types.h>
+
 #include "server/http/ConnectionThreads.h"
 #include "server/http/Response.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace brisquel::server {
 
+class BoundedServer;
 class Certificate;
 
 // Answers GET requests on one port for as long as it lives: over HTTPS with a certificate, else over HTTP.
 class Listener {
  public:
-  // The client is the address that the request came from.
+  // The client is the address that the request came from, as the per-address limits group it (AddressGroup.h).
   using Handler = std::function<Response(std::string_view path, std::string_view payload, std::string_view requestId,
                                          std::string_view client)>;
 
@@ -35,7 +34,8 @@ class Listener {
 
   int _port;
   ConnectionThreads _connections;
-  std::unique_ptr<httplib::Server> _http;
+  std::shared_ptr<SSL_CTX> _tls;  // None for plain HTTP.
+  std::unique_ptr<BoundedServer> _http;
   std::thread _acceptor;
 };
 

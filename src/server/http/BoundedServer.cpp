@@ -1,0 +1,62 @@
+#include "server/http/BoundedServer.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/http/Channel.h"
+#include "server/http/RequestStream.h"
+
+namespace brisquel::server {
+namespace {
+
+using Clock = Channel::Clock;
+
+constexpr auto kHandshakeWait = std::chrono::seconds(5);
+constexpr auto kHeadWait = std::chrono::seconds(5);   // From a request's first byte to its empty line.
+constexpr auto kWriteWait = std::chrono::seconds(5);  // For each part of a reply that the peer does not take.
+constexpr std::string_view kBusy = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+// A request that says it has a body, which none of ours has: the body is not read, so nothing may follow on the
+// connection.
+bool CarriesBody(const httplib::Request& request) {
+  const std::string length = request.get_header_value("Content-Length");
+  return request.has_header("Transfer-Encoding") || (!length.empty() && length != "0");
+}
+
+}  // namespace
+
+bool BoundedServer::process_and_close_socket(socket_t socket) {
+  if (ConnectionThreads::Refused()) {
+    // TLS would need a handshake to say more than the close itself.
+    if (!_tls) send(socket, kBusy.data(), kBusy.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+  } else {
+    try {
+      Converse(socket);
+    } catch (...) {
+      // An allocation that fails ends this connection alone.
+    }
+  }
+  shutdown(socket, SHUT_RDWR);
+  close(socket);
+  return true;
+}
+
+void BoundedServer::Converse(int socket) {
+  if (!_connections.Enter(socket)) return;
+  Channel channel(socket, _tls);
+  if (!channel.Handshake(Clock::now() + kHandshakeWait)) return;
+  RequestStream stream(channel, kWriteWait);
+  for (;;) {
+    if (!stream.WaitForRequest(Clock::now() + _timing.idle)) return;
+    stream.BeginRequest(Clock::now() + kHeadWait);
+    // Its reply says so when this is its last request, so that the peer does not send another.
+    const bool last = !_timing.keeps || _connections.LastRequest();
+    bool closes = false, carriesBody = false;
+    const bool replied =
+        process_request(stream, last, closes, [&](httplib::Request& request) { carriesBody = CarriesBody(request); });
+    _connections.Answered();
+    if (!replied || closes || carriesBody || stream.Broken() || last) return;
+  }
+}
+
+}  // namespace brisquel::server

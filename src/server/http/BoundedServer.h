@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+
+#include <httplib.h>
+
+#include "server/http/ConnectionThreads.h"
+
+namespace brisquel::server {
+
+// The HTTP library's server, but each connection is read and written here: every wait has a deadline, a request's
+// head is bounded while it is read, and the connection takes its slot from ConnectionThreads before its handshake.
+class BoundedServer : public httplib::Server {
+ public:
+  struct Timing {
+    std::chrono::seconds idle;  // For the first request, and between requests.
+    bool keeps = true;          // Else a connection serves one request.
+  };
+
+  // Without a TLS context, the connection is plain.
+  BoundedServer(ConnectionThreads& connections, SSL_CTX* tls, Timing timing)
+      : _connections(connections), _tls(tls), _timing(timing) {}
+
+ private:
+  bool process_and_close_socket(socket_t socket) override;
+  void Converse(int socket);
+
+  ConnectionThreads& _connections;
+  SSL_CTX* const _tls;
+  const Timing _timing;
+};
+
+}  // namespace brisquel::server

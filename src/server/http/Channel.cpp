@@ -1,0 +1,103 @@
+#include "server/http/Channel.h"
+
+#include <cerrno>
+#include <climits>
+
+#include <fcntl.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace brisquel::server {
+
+Channel::Channel(int socket, SSL_CTX* context) : _socket(socket) {
+  fcntl(_socket, F_SETFL, fcntl(_socket, F_GETFL) | O_NONBLOCK);
+  if (!context) return;
+  _ssl = SSL_new(context);
+  // A write returns once some of it is sent, so that its deadline counts from the last progress.
+  if (_ssl) SSL_set_mode(_ssl, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  if (_ssl && SSL_set_fd(_ssl, _socket) != 1) {
+    SSL_free(_ssl);
+    _ssl = nullptr;
+  }
+  if (!_ssl) throw std::bad_alloc();
+}
+
+Channel::~Channel() {
+  if (!_ssl) return;
+  // Says goodbye if the peer is listening, but never waits for its answer.
+  if (SSL_is_init_finished(_ssl)) SSL_shutdown(_ssl);
+  SSL_free(_ssl);
+}
+
+bool Channel::Handshake(Clock::time_point deadline) {
+  if (!_ssl) return true;
+  for (;;) {
+    ERR_clear_error();
+    const int result = SSL_accept(_ssl);
+    if (result == 1) return true;
+    if (!WaitAfterTls(result, deadline)) return false;
+  }
+}
+
+ssize_t Channel::Read(char* bytes, size_t size, Clock::time_point deadline) {
+  for (;;) {
+    if (_ssl) {
+      ERR_clear_error();
+      const int read = SSL_read(_ssl, bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
+      if (read > 0) return read;
+      if (SSL_get_error(_ssl, read) == SSL_ERROR_ZERO_RETURN) return 0;
+      if (!WaitAfterTls(read, deadline)) return -1;
+      continue;
+    }
+    const ssize_t read = recv(_socket, bytes, size, 0);
+    if (read >= 0) return read;
+    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
+    if (!Wait(POLLIN, deadline)) return -1;
+  }
+}
+
+ssize_t Channel::Write(const char* bytes, size_t size, Clock::time_point deadline) {
+  for (;;) {
+    if (_ssl) {
+      ERR_clear_error();
+      const int written = SSL_write(_ssl, bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
+      if (written > 0) return written;
+      if (!WaitAfterTls(written, deadline)) return -1;
+      continue;
+    }
+    const ssize_t written = send(_socket, bytes, size, MSG_NOSIGNAL);
+    if (written > 0) return written;
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
+    if (!Wait(POLLOUT, deadline)) return -1;
+  }
+}
+
+bool Channel::WaitForBytes(Clock::time_point deadline) {
+  return (_ssl && SSL_pending(_ssl) > 0) || Wait(POLLIN, deadline);
+}
+
+bool Channel::WaitAfterTls(int result, Clock::time_point deadline) {
+  switch (SSL_get_error(_ssl, result)) {
+    case SSL_ERROR_WANT_READ:
+      return Wait(POLLIN, deadline);
+    case SSL_ERROR_WANT_WRITE:
+      return Wait(POLLOUT, deadline);
+    default:
+      return false;
+  }
+}
+
+bool Channel::Wait(short events, Clock::time_point deadline) const {
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd watched{.fd = _socket, .events = events};
+    const int ready = poll(&watched, 1, static_cast<int>(std::min<long>(left, INT_MAX)));
+    if (ready > 0) return true;  // Readable, writable, or closed: the next call tells which.
+    if (ready < 0 && errno != EINTR) return false;
+  }
+}
+
+}  // namespace brisquel::server

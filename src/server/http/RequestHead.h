@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+namespace brisquel::server {
+
+// Counts the bytes of a request's head as they are read, so that a line that never ends, or a head of endless
+// headers, is cut while it is read instead of once it is whole. The game's requests are a few hundred bytes.
+class RequestHead {
+ public:
+  static constexpr size_t kLongestLine = 8 * 1024;
+  static constexpr size_t kLargest = 64 * 1024;
+  static constexpr size_t kMostHeaders = 100;
+
+  // False once the byte takes the head past a bound.
+  bool Take(char byte);
+
+  // The empty line that ends the head has been taken.
+  bool Ended() const { return _ended; }
+  bool Started() const { return _size > 0; }
+
+ private:
+  size_t _size = 0;
+  size_t _line = 0;  // Bytes of the current line, its line end included.
+  size_t _lines = 0;
+  bool _ended = false;
+};
+
+}  // namespace brisquel::server
