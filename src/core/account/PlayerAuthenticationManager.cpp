@@ -34,7 +34,7 @@ std::string GuestId() {
 
 }  // namespace
 
-void PlayerAuthenticationManager::LoginPlayer(ReplyCallback callback, std::function<void()> onFailed) {
+void PlayerAuthenticationManager::LoginPlayer(ReplyCallback callback, EndCallback onFailed) {
   State()._playerLoginCallback = std::move(callback);
   State()._onFailed = std::move(onFailed);
   if (!GuestId().empty() && !State()._usesAccount) return GuestSignIn();

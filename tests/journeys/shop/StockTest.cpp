@@ -1,8 +1,10 @@
 #include <cmath>
+#include <set>
 
 #include <fmt/chrono.h>
 
 #include "engine/base/Clock.h"
+#include "engine/net/Http.h"
 #include "engine/render/Image.h"
 #include "journeys/shop/ShopJourney.h"
 #include "rules/DateChange.h"
@@ -96,6 +98,31 @@ TEST(ShopStock, CountsDownTheWholeSecondsLeft) {
     const std::chrono::seconds left(ToUnixSeconds(ParseDate(game.Get(key))) - ToUnixSeconds(Clock::Now()) - 1);
     EXPECT_EQ(game.TextOf(fmt::format("{}/RefreshTimer/Label", panel)),
               fmt::format("New {} in: {:%Hh %Mm %Ss}", name, left));
+  }
+}
+
+// The countdowns end while the loading screen covers the shop: their refreshes wait for its next opening.
+TEST(ShopStock, ACountdownThatEndsAsTheShopGoesWaitsForItsNextOpening) {
+  constexpr float kFourFrames = 4 / 60.0f;
+  ShopJourney game;
+  auto refreshes = std::make_shared<std::vector<std::string>>();
+  Http::SetFaults([refreshes](const std::string& url) {
+    if (url.find("ByTime") != std::string::npos) refreshes->push_back(url.substr(0, url.find('?')));
+    return Http::Fault::None;
+  });
+  game.Tap("BackButton");
+  game.Run(kFourFrames);
+  game.AdvanceClock(std::chrono::days(1));
+  game.WaitFor("MainMenu");
+  game.Run(1);
+  EXPECT_THAT(*refreshes, testing::IsEmpty());
+
+  game.GoToScene("ShopMenu");
+  // A day on, the first of each is refused for its expired token, and sent again after a new sign-in.
+  game.WaitUntil([&] { return std::set(refreshes->begin(), refreshes->end()).size() == 2; }, "both refreshes");
+  game.WaitUntilGone("ConnectingPopup");
+  for (const char* key : {"shop.merchants.refreshDate", "shop.items.refreshDate"}) {
+    EXPECT_GT(ParseDate(game.Get(key)), Clock::Now()) << key;
   }
 }
 
