@@ -36,8 +36,7 @@ void NetworkManager::ServerRequest(std::string_view apiUrl, const Fields& fields
   Shared<ServerLink>().Begin(std::move(request));
 }
 
-void NetworkManager::ServerRequestOrElse(std::string_view apiUrl, ReplyCallback onSuccess,
-                                         EndCallback onAbandoned) {
+void NetworkManager::ServerRequestOrElse(std::string_view apiUrl, ReplyCallback onSuccess, EndCallback onAbandoned) {
   Shared<ServerLink>().Begin(
       {.path = std::string(apiUrl), .onSuccess = std::move(onSuccess), .onAbandoned = std::move(onAbandoned)});
 }

@@ -20,7 +20,10 @@ class ViewCallback {
     _call = std::move(call);
   }
 
-  void operator()(Args... args) const { _call(std::forward<Args>(args)...); }
+  // An empty one does nothing, also once it has been wrapped in a function that cannot tell.
+  void operator()(Args... args) const {
+    if (_call) _call(std::forward<Args>(args)...);
+  }
   explicit operator bool() const { return static_cast<bool>(_call); }
   bool IsViewGone() const { return _view.IsSet() && !_view; }
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Handle.h"
 
-#include "engine/scene/DeadHandle.h"
 #include "engine/base/TypeName.h"
+#include "engine/scene/DeadHandle.h"
 
 namespace brisquel {
 
