@@ -56,7 +56,7 @@ void ShopItemsPanelController::CheckAllOfferSold() {
 void ShopItemsPanelController::LoadOffers() {
   if (IsRefreshDue()) return RefreshByTime();
   SetItemsOffers();
-  SetNextRefreshDate();
+  CountDownToStoredDate();
   _initEndedCallback();
 }
 

@@ -53,7 +53,7 @@ void ShopMerchantsPanelController::InitMerchants(std::function<void()> callback)
 
 void ShopMerchantsPanelController::LoadShopMerchants() {
   if (IsRefreshDue()) return RefreshByTime();
-  CountDownTo(*GameSaveManager::LoadDate(keys::kMerchantsRefreshDate));
+  CountDownToStoredDate();
   LoadActiveMerchants();
   _initEndedCallback();
 }

@@ -44,6 +44,12 @@ void ShopStockPanel::CountDownTo(Date refreshDate) {
   GameSaveManager::SaveDate(_stock.refreshDateKey, refreshDate);
 }
 
+// The stored date is the one that the server keeps too. Worked out again from now, a refresh made late in the day
+// would skip the next morning's restock.
+void ShopStockPanel::CountDownToStoredDate() {
+  CountDownTo(*GameSaveManager::LoadDate(_stock.refreshDateKey));
+}
+
 // It reads the clock, so it is right again after the section was hidden or the game paused.
 void ShopStockPanel::Update() {
   using namespace std::chrono;

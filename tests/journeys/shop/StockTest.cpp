@@ -150,6 +150,29 @@ TEST(ShopCapsules, SellOutAndComeBackTheNextDay) {
   game.RestartAndCompare();
 }
 
+// Refreshed in the day's last hour, the capsules restock at 07:00, however often the shop opens before then.
+TEST(ShopCapsules, KeepTheirNextRefreshUntilItComes) {
+  constexpr int64_t kDay = 24 * 3600;
+  ShopJourney game;
+  const auto goOnTo = [&](std::chrono::seconds timeOfDay) {
+    const int64_t now = ToUnixSeconds(Clock::Now());
+    game.GoToScene("MainMenu");
+    game.AdvanceClock(std::chrono::seconds((timeOfDay.count() - now % kDay + kDay) % kDay));
+    game.EnterShop();
+    return ToUnixSeconds(Clock::Now());
+  };
+  using namespace std::chrono_literals;
+  const int64_t lateAtNight = goOnTo(23h + 30min);
+  const std::string restock = FormatDate(FromUnixSeconds(lateAtNight - lateAtNight % kDay + kDay + 7 * 3600 + 5));
+  EXPECT_EQ(game.Get("shop.items.refreshDate"), restock);
+
+  goOnTo(6h);
+  EXPECT_EQ(game.Get("shop.items.refreshDate"), restock);
+  game.WaitUntil([&] { return game.TextOf("Items/RefreshTimer/Label").starts_with("New items in: 01h 00m"); },
+                 "an hour's countdown");
+  game.RestartAndCompare();
+}
+
 TEST(ShopCapsules, RefreshesSpareWhatIsSoldAndCloseTheBuyPanel) {
   ShopJourney game([](server::Player& player) {
     Enrich(player);
