@@ -1,5 +1,6 @@
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include <fmt/chrono.h>
 
@@ -148,6 +149,33 @@ TEST(ShopCapsules, SellOutAndComeBackTheNextDay) {
   game.EnterShop();
   EXPECT_FALSE(game.IsShown("ItemsCapsulesPanel/SoldOut"));
   game.RestartAndCompare();
+}
+
+// The shop is left by code while a purchase is on its way: its reply keeps the purchase all the same.
+TEST(ShopStock, APurchaseAnsweredAfterTheShopHasGoneIsKept) {
+  const struct {
+    std::string_view section;
+    std::vector<std::string_view> taps;
+  } cases[] = {
+      {"Golives", {"GolivesPack1/Buy"}},
+      {"Items", {"Capsule0", "BuyItemPanel/PurchaseButton"}},
+      {"Merchants", {"Merchant1/OfferButton", "BuyPPPanel/PurchaseButton"}},
+  };
+  ShopJourney game(Enrich);
+  const auto wallet = [&] { return std::tuple{game.Held("C01"), game.Held("C02"), game.Held("C03")}; };
+  for (const auto& [section, taps] : cases) {
+    SCOPED_TRACE(section);
+    game.EnterShop();
+    game.GlideTo(section);
+    for (size_t tap = 0; tap + 1 < taps.size(); ++tap) game.Tap(taps[tap]);
+    Http::SetPace(Http::Pace::Held);
+    game.Tap(taps.back());
+    game.GoToScene("OptionsMenu");
+    const auto before = wallet();
+    Http::SetPace(Http::Pace::Lockstep);
+    game.WaitUntil([&] { return wallet() != before; }, "the purchase");
+    game.RestartAndCompare();
+  }
 }
 
 // Refreshed in the day's last hour, the capsules restock at 07:00, however often the shop opens before then.
