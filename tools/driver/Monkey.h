@@ -8,7 +8,8 @@
 namespace brisquel {
 
 // Taps, drags and types at random, with clock jumps, restarts and resizes in between. Beyond what the driver itself
-// watches, it fails on a negative balance and on a screen that it cannot leave.
+// watches, it fails on a negative balance, on a screen that it cannot leave, and on a restart at a calm moment that
+// finds the save changed by the server's tables.
 class Monkey {
  public:
   Monkey(Driver& driver, uint64_t seed) : _driver(driver), _random(seed) {}
@@ -19,6 +20,7 @@ class Monkey {
   void Act();
   void TapAControl();
   void Restart();
+  bool IsCalm() const;
   void CheckBalances() const;
   void CheckProgress();
 
