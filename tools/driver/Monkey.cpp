@@ -14,7 +14,6 @@ constexpr int kDragOdds = 12;
 constexpr int kTypingOdds = 25;
 constexpr int kHastyOdds = 3;
 constexpr int kClockJumpOdds = 150;
-constexpr int kRestartOdds = 250;
 constexpr int kResizeOdds = 1500;
 
 constexpr float kLongestPause = 0.7f;
@@ -43,7 +42,7 @@ void Monkey::Play(int taps) {
 }
 
 void Monkey::Act() {
-  if (Engine::IsQuitting() || (_tapsInScene < kSuspiciousTaps && OneIn(kRestartOdds))) Restart();
+  if (Engine::IsQuitting() || (_tapsInScene < kSuspiciousTaps && OneIn(_restartOdds))) Restart();
   if (OneIn(kClockJumpOdds)) {
     _driver.AdvanceClock(std::chrono::minutes(static_cast<int>(Between(0, kLongestJumpHours) * 60)));
   }

@@ -12,7 +12,11 @@ namespace brisquel {
 // finds the save changed by the server's tables.
 class Monkey {
  public:
-  Monkey(Driver& driver, uint64_t seed) : _driver(driver), _random(seed) {}
+  // One action in so many restarts the game first.
+  static constexpr int kRestartOdds = 250;
+
+  Monkey(Driver& driver, uint64_t seed, int restartOdds = kRestartOdds)
+      : _driver(driver), _random(seed), _restartOdds(restartOdds) {}
 
   void Play(int taps);
 
@@ -30,6 +34,7 @@ class Monkey {
 
   Driver& _driver;
   std::mt19937_64 _random;
+  int _restartOdds;
   std::map<std::string, int> _timesTapped;
   std::string _scene;
   int _tapsInScene = 0;
