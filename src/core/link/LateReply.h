@@ -3,13 +3,12 @@
 #include <type_traits>
 
 #include "core/link/ViewCallback.h"
-#include "core/save/GameSaveManager.h"
 #include "engine/scene/DeadHandle.h"
 
 namespace brisquel {
 
-// A reply whose screen has gone since its request, a scene change or a closed panel, keeps what it changes in the save
-// and draws nothing. Its callback ends quietly at the first part of the old screen that it reaches; until then no
+// A reply whose screen has gone since its request, by a scene change or a closed panel, keeps what it changes in the
+// save and draws nothing. Its callback ends quietly at the first part of the old screen that it reaches; until then no
 // popup can open, since the main canvas is out of its reach.
 class LateReply {
  public:
@@ -19,20 +18,24 @@ class LateReply {
   template <class... Args>
   static void Deliver(const ViewCallback<Args...>& callback, std::type_identity_t<Args>... args) {
     if (!callback.IsViewGone()) return callback(std::forward<Args>(args)...);
-    ++_depth;
-    try {
-      callback(std::forward<Args>(args)...);
-    } catch (const DeadHandle&) {
-      // The drawing that it had come to.
-    } catch (...) {
-      --_depth;
-      throw;
+    {
+      const Scope scope;
+      try {
+        callback(std::forward<Args>(args)...);
+      } catch (const DeadHandle&) {
+        // The drawing that it had come to.
+      }
     }
-    --_depth;
-    GameSaveManager::SyncFile();
+    KeepSave();
   }
 
  private:
+  struct Scope {
+    Scope() { ++_depth; }
+    ~Scope() { --_depth; }
+  };
+  static void KeepSave();
+
   static inline int _depth = 0;
 };
 
