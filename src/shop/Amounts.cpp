@@ -29,8 +29,11 @@ bool CheckFunds(const rules::Reward& cost, std::string_view opening, const Handl
   return false;
 }
 
-void GrantFrom(Vec2 start, const rules::Reward& reward) {
+void Grant(const rules::Reward& reward) {
   GameManagerScript::UpdateCurrency(reward.code, reward.amount);
+}
+
+void FlyToInventory(Vec2 start, const rules::Reward& reward) {
   MoveToRewardAnimation::InitAnim(reward.code, reward.amount, start);
 }
 

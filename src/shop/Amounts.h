@@ -16,7 +16,10 @@ void ShowPrice(const Handle<Node>& holder, const rules::Reward& cost);
 // When the player is short, a toast under the parent says so: the opening, then the currency's name.
 bool CheckFunds(const rules::Reward& cost, std::string_view opening, const Handle<Node>& toastParent);
 
-// Changes the save in memory, and sends the reward's icons flying from a point in world units.
-void GrantFrom(Vec2 start, const rules::Reward& reward);
+// Changes the save in memory. A reply grants all that it brings before it shows any of it, since a reply whose screen
+// has gone ends at the first thing that it would show.
+void Grant(const rules::Reward& reward);
+// Sends the reward's icons flying from a point in world units.
+void FlyToInventory(Vec2 start, const rules::Reward& reward);
 
 }  // namespace brisquel

@@ -3,10 +3,13 @@
 #include <set>
 
 #include "core/CoreTest.h"
+#include "core/alerts/AlertPopupManager.h"
+#include "core/game/MainCanvas.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
 #include "engine/base/Shared.h"
 #include "engine/base/Strings.h"
+#include "engine/render/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "rules/wire/AESManager.h"
 #include "server/auth/Certificate.h"
@@ -139,6 +142,53 @@ TEST_F(ServerLinkTest, WithNowhereToShowTheAlertItResendsAfterAPause) {
   EXPECT_THAT(_payloads, ElementsAre(Enciphered("jwt#@#table"), Enciphered("jwt#@#table")));
   ASSERT_EQ(_requestIds.size(), 2);
   EXPECT_EQ(_requestIds[0], _requestIds[1]);
+}
+
+// Keeps a count of the server's answers in the save, and shows the last on its label or in a text alert.
+class Asker final : public Component {
+ public:
+  static constexpr char kAnswersKey[] = "test.answers";
+
+  void Ask(bool inAlert) {
+    _label = Node::Create("Label", GetNode())->Add<Text>();
+    NetworkManager::ServerRequest(kPath, {}, Bind(this, &Asker::Answered, inAlert));
+  }
+
+ private:
+  void Answered(bool inAlert, const Reply& reply) const {
+    GameSaveManager::AddToKey(kAnswersKey, 1);
+    if (inAlert) return AlertPopupManager::ShowActiveTextAlert(reply[0]);
+    _label->SetText(reply[0]);
+  }
+
+  Handle<Text> _label;
+};
+
+TEST_F(ServerLinkTest, AReplyWhoseScreenHasGoneKeepsTheSaveAndDrawsNothing) {
+  const auto closePanel = [](const Handle<Node>& panel) { panel->Destroy(); };
+  const auto changeScene = [this](const Handle<Node>&) { LoadScene("Blank"); };
+  const struct {
+    std::function<void(const Handle<Node>&)> close;
+    bool inAlert;
+  } cases[] = {{closePanel, false}, {closePanel, true}, {changeScene, false}, {changeScene, true}};
+  int answers = 0;
+  for (const auto& [close, inAlert] : cases) {
+    _script = {{200, "answered"}};
+    const auto panel = Node::Create("Panel", MainCanvas());
+    Http::SetPace(Http::Pace::Held);
+    panel->Add<Asker>()->Ask(inAlert);
+    Step();
+    close(panel);
+    Step();
+    Http::SetPace(Http::Pace::Lockstep);
+    RunFor(1);
+    EXPECT_EQ(_payloads.size(), ++answers);
+    std::vector<std::string> shown;
+    for (const auto& child : MainCanvas()->Children()) shown.push_back(child->Name());
+    EXPECT_THAT(shown, ElementsAre("Sky"));
+  }
+  Boot();
+  EXPECT_EQ(GameSaveManager::LoadValueFromFile(Asker::kAnswersKey, 0), answers);
 }
 
 }  // namespace

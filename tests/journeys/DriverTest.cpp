@@ -5,6 +5,7 @@
 
 #include "driver/Autoplay.h"
 #include "driver/Journey.h"
+#include "driver/Monkey.h"
 #include "driver/Script.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
@@ -21,6 +22,21 @@ Handle<Node> AddPatch(const std::string& name) {
   node->SetSize({200, 100});
   node->Add<Image>();
   return node;
+}
+
+// A save that the server would not give back is found at the first calm restart, and only at a calm one: a new day
+// may change the save by itself.
+TEST(Driver, RandomPlayComparesTheSaveWhenItRestartsAtACalmMoment) {
+  constexpr int kEveryTime = 1;
+  Journey game;
+  game.Set("currency.C01", "12345");
+  game.AdvanceClock(std::chrono::days(1));
+  EXPECT_NO_THROW(Monkey(game, 1, kEveryTime).Play(3));
+
+  game.Restart();
+  game.Set("currency.C01", "12345");
+  EXPECT_THAT([&] { Monkey(game, 1, kEveryTime).Play(3); },
+              ThrowsMessage<DriveFailure>(HasSubstr("a restart changed the save:\n  currency.C01: \"12345\"")));
 }
 
 TEST(Driver, TapsOnlyWhatAPersonCould) {

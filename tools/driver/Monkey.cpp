@@ -1,6 +1,8 @@
 #include "driver/Monkey.h"
 
 #include "core/save/GameSaveManager.h"
+#include "core/startup/TutorialEntry.h"
+#include "data/save/SaveKeys.h"
 #include "engine/scene/Scenes.h"
 
 namespace brisquel {
@@ -12,7 +14,6 @@ constexpr int kDragOdds = 12;
 constexpr int kTypingOdds = 25;
 constexpr int kHastyOdds = 3;
 constexpr int kClockJumpOdds = 150;
-constexpr int kRestartOdds = 250;
 constexpr int kResizeOdds = 1500;
 
 constexpr float kLongestPause = 0.7f;
@@ -22,6 +23,10 @@ constexpr Vec2 kWindowRange{200, 900};
 constexpr int kSuspiciousTaps = 60;
 constexpr int kMostTapsInOneScene = 3000;
 constexpr std::string_view kTypedTexts[] = {"Kernel7", "0", "50", "-3", "99999999999", "<b>é</b>", "#@#"};
+// Where each login bonus keeps the date from which it may be claimed again.
+constexpr char kLoginDateMember[] = "nextLoginDate";
+// A level that runs has told the server of its start, and of nothing since.
+constexpr std::string_view kLevelScenes[] = {"Gameplay", "EndlessGameplay"};
 // These would leave it with another player, or with none.
 constexpr std::string_view kSparedButtons[] = {"BindGuestButton", "SignOutButton"};
 
@@ -37,7 +42,7 @@ void Monkey::Play(int taps) {
 }
 
 void Monkey::Act() {
-  if (Engine::IsQuitting() || (_tapsInScene < kSuspiciousTaps && OneIn(kRestartOdds))) Restart();
+  if (Engine::IsQuitting() || (_tapsInScene < kSuspiciousTaps && OneIn(_restartOdds))) Restart();
   if (OneIn(kClockJumpOdds)) {
     _driver.AdvanceClock(std::chrono::minutes(static_cast<int>(Between(0, kLongestJumpHours) * 60)));
   }
@@ -70,7 +75,21 @@ void Monkey::TapAControl() {
 
 void Monkey::Restart() {
   CheckBalances();
+  if (IsCalm()) return _driver.RestartAndCompare();
   _driver.Relaunch();
+}
+
+// When a start would change nothing that the server does not know already: no new day and no login bonus is due, the
+// tutorial is over, no level runs and no request is under way.
+bool Monkey::IsCalm() const {
+  const auto hasCome = [](const std::optional<Date>& date) { return !date || Clock::Now() > *date; };
+  if (Engine::IsQuitting() || TutorialEntry::Due() != TutorialEntry::Stage::Finished) return false;
+  if (std::ranges::count(kLevelScenes, Scenes::Current()) || _driver.IsShown("ConnectingPopup")) return false;
+  if (hasCome(GameSaveManager::LoadDate(keys::kNextDateChange))) return false;
+  const Json bonuses = GameSaveManager::LoadJson(keys::kDailyLoginBonus, Json::Object());
+  return std::ranges::none_of(bonuses.Keys(), [&](const std::string& bonus) {
+    return hasCome(TryParseDate(bonuses[bonus][kLoginDateMember].Text()));
+  });
 }
 
 void Monkey::CheckBalances() const {

@@ -14,7 +14,7 @@ struct SignInState {
   Handle<Node> _guestConfirmation;
   Handle<Node> _unknownGuest;
   ReplyCallback _playerLoginCallback;
-  std::function<void()> _onFailed;
+  EndCallback _onFailed;
   bool _firstSignIn = true;
   // A refused guest id stays stored while the player goes on with an account; a re-login must not go back to it.
   bool _usesAccount = false;
@@ -34,7 +34,7 @@ std::string GuestId() {
 
 }  // namespace
 
-void PlayerAuthenticationManager::LoginPlayer(ReplyCallback callback, std::function<void()> onFailed) {
+void PlayerAuthenticationManager::LoginPlayer(ReplyCallback callback, EndCallback onFailed) {
   State()._playerLoginCallback = std::move(callback);
   State()._onFailed = std::move(onFailed);
   if (!GuestId().empty() && !State()._usesAccount) return GuestSignIn();

@@ -19,7 +19,7 @@ class PlayerAuthenticationManager {
 
   // Signs in with the stored guest id, or else silently with the device's account. The callback gets the reply once
   // the token is stored. Until the first success, a failure shows the sign-in panel, whose choices keep this callback.
-  static void LoginPlayer(ReplyCallback callback, std::function<void()> onFailed = {});
+  static void LoginPlayer(ReplyCallback callback, EndCallback onFailed = {});
 
   // The first scene's panel, the confirmation within it, and the question asked when the server knows no player by
   // the stored guest id. All start hidden.

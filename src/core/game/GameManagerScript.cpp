@@ -17,7 +17,12 @@ GameManagerScript& GameManagerScript::Instance() {
 
 void GameManagerScript::LoadScene(std::string_view scene) {
   const auto screen = AssetBundlesManager::Instantiate("generic_ui_loading", "LoadingScreen", MainCanvas());
-  screen->Add<LoadingController>()->Load(std::string(scene));
+  Instance()._loading = screen->Add<LoadingController>();
+  Instance()._loading->Load(std::string(scene));
+}
+
+bool GameManagerScript::IsLeavingScene() {
+  return static_cast<bool>(Instance()._loading);
 }
 
 // In UTC, not the device's local day: the server, which cannot know the device's zone, resets the dailies at the same

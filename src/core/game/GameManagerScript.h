@@ -12,6 +12,7 @@
 namespace brisquel {
 
 class ConnectingPopup;
+class LoadingController;
 
 // The player's current selection, and the small services that every screen shares.
 class GameManagerScript {
@@ -20,6 +21,8 @@ class GameManagerScript {
 
   // Covers the screen with the loading screen, unloads the bundles and changes scene a few frames later.
   static void LoadScene(std::string_view scene);
+  // From LoadScene until the old scene has gone: what it shows is covered, and it should start nothing new.
+  static bool IsLeavingScene();
   static Date GetNextDateChange();
   // The time left until then: "2h 5m", or "40m".
   static std::string TimeToDateChange();
@@ -59,6 +62,8 @@ class GameManagerScript {
 
  private:
   Handle<ConnectingPopup> _connectingPopup;
+  // Goes with the old scene.
+  Handle<LoadingController> _loading;
 };
 
 }  // namespace brisquel

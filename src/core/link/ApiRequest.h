@@ -27,7 +27,7 @@ struct ApiRequest {
   // Takes the place of the generic alert.
   ReplyCallback onFail;
   // Runs when the request ends in any way but success.
-  std::function<void()> onAbandoned;
+  EndCallback onAbandoned;
   bool showConnecting = true;
 
   // The same for each resend, so that the server does not charge twice when only its reply was lost.

@@ -13,7 +13,7 @@ constexpr char kTokenSignInPath[] = "/api/user/tokenSignin.php?pValue=";
 constexpr char kGuestSignInPath[] = "/api/user/guestSignIn.php?pValue=";
 constexpr std::string_view kManifestEnding = ".manifest";
 
-void SignIn(const char* path, std::string_view credential, ReplyCallback onSuccess, std::function<void()> onFailed,
+void SignIn(const char* path, std::string_view credential, ReplyCallback onSuccess, EndCallback onFailed,
             ReplyCallback onRefused = {}) {
   auto& link = Shared<ServerLink>();
   link.Begin({.form = ApiRequest::Form::SignIn,
@@ -36,14 +36,13 @@ void NetworkManager::ServerRequest(std::string_view apiUrl, const Fields& fields
   Shared<ServerLink>().Begin(std::move(request));
 }
 
-void NetworkManager::ServerRequestOrElse(std::string_view apiUrl, ReplyCallback onSuccess,
-                                         std::function<void()> onAbandoned) {
+void NetworkManager::ServerRequestOrElse(std::string_view apiUrl, ReplyCallback onSuccess, EndCallback onAbandoned) {
   Shared<ServerLink>().Begin(
       {.path = std::string(apiUrl), .onSuccess = std::move(onSuccess), .onAbandoned = std::move(onAbandoned)});
 }
 
 void NetworkManager::ImportTable(std::string_view apiUrl, const Field& message, ReplyCallback onSuccess,
-                                 bool showConnecting, std::function<void()> onAbandoned) {
+                                 bool showConnecting, EndCallback onAbandoned) {
   Shared<ServerLink>().Begin({.path = std::string(apiUrl),
                               .fields = {message.text},
                               .onSuccess = std::move(onSuccess),
@@ -60,11 +59,11 @@ void NetworkManager::ServerRequestUTF8(std::string_view apiUrl, std::string_view
                               .showConnecting = showConnecting});
 }
 
-void NetworkManager::UserSignIn(std::string_view token, ReplyCallback onSuccess, std::function<void()> onFailed) {
+void NetworkManager::UserSignIn(std::string_view token, ReplyCallback onSuccess, EndCallback onFailed) {
   SignIn(kTokenSignInPath, token, std::move(onSuccess), std::move(onFailed));
 }
 
-void NetworkManager::UserGuestSignIn(std::string_view guestID, ReplyCallback onSuccess, std::function<void()> onFailed,
+void NetworkManager::UserGuestSignIn(std::string_view guestID, ReplyCallback onSuccess, EndCallback onFailed,
                                      ReplyCallback onRefused) {
   SignIn(kGuestSignInPath, guestID, std::move(onSuccess), std::move(onFailed), std::move(onRefused));
 }

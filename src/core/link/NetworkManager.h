@@ -19,25 +19,25 @@ class NetworkManager {
   // For a caller that waits behind a cover of its own: the last callback runs when the request ends in any way but
   // success, after the link has shown its own alert.
   static void TryServerRequest(std::string_view apiUrl, const Field& field, ReplyCallback onSuccess,
-                               std::function<void()> onAbandoned) {
+                               EndCallback onAbandoned) {
     ImportTable(apiUrl, field, std::move(onSuccess), true, std::move(onAbandoned));
   }
   // For a screen that waits on the reply: the last callback runs when the request ends in any way but success,
   // after the link has shown its own alert.
-  static void ServerRequestOrElse(std::string_view apiUrl, ReplyCallback onSuccess, std::function<void()> onAbandoned);
+  static void ServerRequestOrElse(std::string_view apiUrl, ReplyCallback onSuccess, EndCallback onAbandoned);
   // Always sends one field after the token, if only an empty one. The last callback runs when the request
   // ends in any way but success, after the link has shown its own alert.
   static void ImportTable(std::string_view apiUrl, const Field& message, ReplyCallback onSuccess, bool showConnecting,
-                          std::function<void()> onAbandoned = {});
+                          EndCallback onAbandoned = {});
   // For what a player has typed: the message travels outside the cipher, and keeps its letters beyond ASCII.
   static void ServerRequestUTF8(std::string_view apiUrl, std::string_view message, ReplyCallback onSuccess,
                                 bool showConnecting = true);
 
   // A sign-in's failure callback is of that same kind.
-  static void UserSignIn(std::string_view token, ReplyCallback onSuccess, std::function<void()> onFailed);
+  static void UserSignIn(std::string_view token, ReplyCallback onSuccess, EndCallback onFailed);
   // The empty id asks for a new guest. A refusal goes to onRefused, when given, in place of the generic alert, unless
   // the sign-in is a re-login; onFailed runs after it.
-  static void UserGuestSignIn(std::string_view guestID, ReplyCallback onSuccess, std::function<void()> onFailed,
+  static void UserGuestSignIn(std::string_view guestID, ReplyCallback onSuccess, EndCallback onFailed,
                               ReplyCallback onRefused = {});
   // What a refusal shows when its request has no failure callback.
   static void ShowGenericErrorAlert();

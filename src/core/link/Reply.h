@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/link/ViewCallback.h"
 #include "engine/base/Json.h"
 
 namespace brisquel {
@@ -24,6 +25,8 @@ class Reply {
 };
 
 // Make one with Bind; its method may leave the reply out.
-using ReplyCallback = std::function<void(const Reply&)>;
+using ReplyCallback = ViewCallback<const Reply&>;
+// Runs when a request ends in any way but success.
+using EndCallback = ViewCallback<>;
 
 }  // namespace brisquel

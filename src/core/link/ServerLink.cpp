@@ -6,6 +6,7 @@
 #include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
 #include "core/game/MainCanvas.h"
+#include "core/link/LateReply.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
@@ -51,7 +52,7 @@ std::string NewRequestId() {
 }
 
 void Abandon(const ApiRequest& request) {
-  if (request.onAbandoned) Guarded(request.onAbandoned);
+  if (request.onAbandoned) Guarded([&] { LateReply::Deliver(request.onAbandoned); });
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void ServerLink::Receive(const ApiRequest& request, const HttpResponse& response
   }
   if (response.IsHttpError()) return HandleServerError(request, response);
   if (!response.IsGood()) return Abandon(request);
-  if (request.onSuccess) request.onSuccess(Reply(response.body));
+  if (request.onSuccess) LateReply::Deliver(request.onSuccess, Reply(response.body));
 }
 
 void ServerLink::HandleServerError(const ApiRequest& request, const HttpResponse& response) {
@@ -121,7 +122,7 @@ void ServerLink::HandleServerError(const ApiRequest& request, const HttpResponse
 void ServerLink::Refuse(const ApiRequest& request, const Reply& reply) {
   // A failed re-login is reported by the requests that waited for it.
   if (request.form == ApiRequest::Form::SignIn && IsReconnectionLogin()) return;
-  if (request.onFail) return request.onFail(reply);
+  if (request.onFail) return LateReply::Deliver(request.onFail, reply);
   ShowGenericError();
 }
 

@@ -1,12 +1,12 @@
 #include "engine/scene/Handle.h"
 
-#include "engine/base/Error.h"
 #include "engine/base/TypeName.h"
+#include "engine/scene/DeadHandle.h"
 
 namespace brisquel {
 
 void ThrowDeadHandle(const std::type_info& type) {
-  throw Error("used a missing or destroyed {}", TypeName(type));
+  throw DeadHandle("used a missing or destroyed {}", TypeName(type));
 }
 
 }  // namespace brisquel

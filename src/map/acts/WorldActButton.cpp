@@ -6,7 +6,6 @@
 #include "engine/assets/Props.h"
 #include "engine/base/Strings.h"
 #include "engine/render/text/Text.h"
-#include "engine/scene/Scenes.h"
 #include "map/MapKeys.h"
 #include "map/MapScreen.h"
 #include "rules/AdventureMap.h"
@@ -95,7 +94,7 @@ void WorldActButton::ClickAnimation() const {
 void WorldActButton::NextScene() const {
   GameManagerScript::Instance()._act = _worldActNum;
   GameSaveManager::SaveKeyToFileAndSync(keys::kLastLevelPlayed, keys::kNoLevelPlayed);
-  Scenes::Load(kWorldLevelsScene);
+  GameManagerScript::LoadScene(kWorldLevelsScene);
 }
 
 }  // namespace brisquel

@@ -61,12 +61,14 @@ void EnergyController::LoadEnergy() {
   SetEnergyPowers();
 }
 
-void EnergyController::AddEnergy(int amount) {
-  if (amount < 0 && _energy == rules::kMaxEnergy) _timeRemainingForNextRefillInSeconds = kCooldownTime;
-  const rules::Energy energy = rules::AddEnergy(save::LoadEnergy(), amount, Now());
-  save::SaveEnergy(energy);
+void EnergyController::StoreEnergy(int amount) {
+  save::SaveEnergy(rules::AddEnergy(save::LoadEnergy(), amount, Now()));
   GameSaveManager::SyncFile();
-  _energy = energy.value;
+}
+
+void EnergyController::ShowAddedEnergy(int amount) {
+  if (amount < 0 && _energy == rules::kMaxEnergy) _timeRemainingForNextRefillInSeconds = kCooldownTime;
+  _energy = save::LoadEnergy().value;
   SetEnergyPowers();
 }
 

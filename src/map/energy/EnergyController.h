@@ -13,7 +13,13 @@ class EnergyController final : public Component {
  public:
   int GetEnergy() const { return _energy; }
   // Spending passes a negative amount. Syncs the save.
-  void AddEnergy(int amount);
+  void AddEnergy(int amount) {
+    StoreEnergy(amount);
+    ShowAddedEnergy(amount);
+  }
+  // The two halves of AddEnergy, for a reply, which keeps what it changes before it shows any of it.
+  static void StoreEnergy(int amount);
+  void ShowAddedEnergy(int amount);
   // Takes the saved energy, with what the time since has earned.
   void LoadEnergy();
   // Takes the server's energy, then calls back.

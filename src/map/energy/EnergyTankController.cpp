@@ -165,7 +165,8 @@ void EnergyTankController::AdCallback() {
 }
 
 void EnergyTankController::Refill(int points) {
-  _energyController->AddEnergy(points);
+  EnergyController::StoreEnergy(points);
+  _energyController->ShowAddedEnergy(points);
   MusicManager::PlayBundleEffect("kit", "Reward");
   ShowCounts();
   if (_energyController->GetEnergy() >= rules::kMaxEnergy) ClosePanel();

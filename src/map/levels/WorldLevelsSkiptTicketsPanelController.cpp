@@ -123,9 +123,7 @@ void WorldLevelsSkiptTicketsPanelController::FastClear() {
 
 void WorldLevelsSkiptTicketsPanelController::FastClearCallback(const Reply& reply) {
   const int clears = _levelsClearedAmount;
-  _skipTicketsUsedText->SetText(fmt::format("Skip Tickets Used  {}/{}", clears, PlayerSkipTickets()));
-  _energyUsedText->SetText(fmt::format("Energy Used  {}/{}", clears, _energyController->GetEnergy()));
-
+  const int skipTickets = PlayerSkipTickets();
   const int golives = GameManagerScript::GetIncrementedValue(kGolives, reply.IntAt(1));
   const int essences = GameManagerScript::GetIncrementedValue(kEssences, reply.IntAt(2));
   if (rules::IsHardest(SelectedDifficulty())) {
@@ -134,7 +132,11 @@ void WorldLevelsSkiptTicketsPanelController::FastClearCallback(const Reply& repl
   GameManagerScript::UpdateCurrency(kGolives, golives);
   GameManagerScript::UpdateCurrency(kEssences, essences);
   GameManagerScript::UpdateCurrency(_skipTicketCode, -clears);
-  _energyController->AddEnergy(-clears);
+  EnergyController::StoreEnergy(-clears);
+
+  _skipTicketsUsedText->SetText(fmt::format("Skip Tickets Used  {}/{}", clears, skipTickets));
+  _energyUsedText->SetText(fmt::format("Energy Used  {}/{}", clears, _energyController->GetEnergy()));
+  _energyController->ShowAddedEnergy(-clears);
 
   AlertPopupManager::DestroyActiveTextPopup();
   _clearPanel->Hide();

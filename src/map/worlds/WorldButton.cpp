@@ -4,7 +4,6 @@
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "map/MapScreen.h"
 #include "rules/AdventureMap.h"
@@ -49,7 +48,7 @@ void WorldButton::ClickAnimation() const {
 void WorldButton::NextScene() const {
   GameManagerScript::Instance()._world = _worldNum;
   GameSaveManager::SyncFile();
-  Scenes::Load(kWorldActsScene);
+  GameManagerScript::LoadScene(kWorldActsScene);
 }
 
 }  // namespace brisquel

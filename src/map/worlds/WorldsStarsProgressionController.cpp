@@ -93,10 +93,10 @@ void WorldsStarsProgressionController::GetRewardCallback(int step) const {
     GameManagerScript::UpdateCurrency(rewards.back().code, rewards.back().amount);
   }
   save::SetClaimedSteps(_ladder.name, step);
-  GameSaveManager::SyncFile();
-  SetSteps();
-
   AlertsNotificationManager::RemoveNotification(_ladder.badgeGroup, key);
+  GameSaveManager::SyncFile();
+
+  SetSteps();
   if (const auto selector = Node::Find("DifficultyPanel")) {
     selector->Get<WorldsSelectDifficultyController>()->LoadNotification();
   }

@@ -56,7 +56,7 @@ void ShopItemsPanelController::CheckAllOfferSold() {
 void ShopItemsPanelController::LoadOffers() {
   if (IsRefreshDue()) return RefreshByTime();
   SetItemsOffers();
-  SetNextRefreshDate();
+  CountDownToStoredDate();
   _initEndedCallback();
 }
 
@@ -69,17 +69,23 @@ void ShopItemsPanelController::SetItemsOffers() {
   for (int slot = 0; slot < kCapsuleSlots; ++slot) AddCapsule(CapsuleOffer::Load(slot));
 }
 
+// Every offer is stored before any is shown.
 void ShopItemsPanelController::RefreshItemsOffers(const Json& shelves) {
+  const auto isSold = [&shelves](const CapsuleOffer& slot) {
+    return shelves.At(slot.Shelf()).At(slot.Column())["RewardCode"].Text() == rules::kSoldCapsule;
+  };
+  for (int slot = 0; slot < kCapsuleSlots; ++slot) {
+    const CapsuleOffer sold{.slot = slot, .isSold = true};
+    if (!isSold(sold)) CapsuleOffer::Store(slot, shelves.At(sold.Shelf()).At(sold.Column()));
+  }
   ClearCapsules();
   for (int slot = 0; slot < kCapsuleSlots; ++slot) {
     const CapsuleOffer sold{.slot = slot, .isSold = true};
-    const Json offer = shelves.At(sold.Shelf()).At(sold.Column());
-    if (offer["RewardCode"].Text() == rules::kSoldCapsule) {
+    if (isSold(sold)) {
       AddCapsule(sold);
-      continue;
+    } else {
+      AddCapsule(CapsuleOffer::Load(slot))->PlayRefreshAnim(sold.Shelf());
     }
-    CapsuleOffer::Store(slot, offer);
-    AddCapsule(CapsuleOffer::Load(slot))->PlayRefreshAnim(sold.Shelf());
   }
 }
 
@@ -102,12 +108,10 @@ Handle<ShopItemCapsuleButton> ShopItemsPanelController::AddCapsule(const Capsule
 
 void ShopItemsPanelController::RefreshByTimeCallback(const Reply& reply) {
   _allOffersSold = reply[0] == kAllSoldReply;
-  if (_allOffersSold) {
-    SetItemsOffers();
-  } else {
-    RefreshItemsOffers(reply.JsonAt(0));
-  }
+  const Json shelves = _allOffersSold ? Json() : reply.JsonAt(0);
   SetNextRefreshDate();
+  if (_allOffersSold) return SetItemsOffers();
+  RefreshItemsOffers(shelves);
 }
 
 std::string_view ShopItemsPanelController::RefreshRefusal(bool) const {
@@ -131,15 +135,17 @@ void ShopItemsPanelController::BuyOffer() {
 }
 
 void ShopItemsPanelController::BuyOfferCallback(const CapsuleOffer& offer) {
-  const auto capsule = _itemsCapsulesPanel->ChildAt<ShopItemCapsuleButton>(offer.slot);
-  const Vec2 start = capsule->GetNode()->WorldPosition();
   GameSaveManager::AddToKey(keys::kItemsBar, offer.barFillValue);
   GameSaveManager::SaveFlag(keys::kItemSold(offer.slot), true);
   GameManagerScript::UpdateCurrency(offer.cost.code, -offer.cost.amount);
-  GrantFrom(start, offer.item);
-  GrantFrom(start + kBonusFlightOffset, offer.bonus);
+  Grant(offer.item);
+  Grant(offer.bonus);
   GameSaveManager::SyncFile();
 
+  const auto capsule = _itemsCapsulesPanel->ChildAt<ShopItemCapsuleButton>(offer.slot);
+  const Vec2 start = capsule->GetNode()->WorldPosition();
+  FlyToInventory(start, offer.item);
+  FlyToInventory(start + kBonusFlightOffset, offer.bonus);
   Child<ItemsBar>("ItemsBar")->LoadItemsBar();
   CheckAllOfferSold();
   capsule->SetItemBought();

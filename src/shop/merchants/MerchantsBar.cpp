@@ -40,13 +40,12 @@ void MerchantsBar::LoadMerchantsBar() const {
   _merchantsBarClaimButton->Child("ClaimMark")->SetShown(value == rules::kFullMerchantsBar);
 }
 
-void MerchantsBar::AddPurchase(int barFillValue) const {
+void MerchantsBar::AddPurchase(int barFillValue) {
   const int purchasesLeft = save::DailyUsesLeft(rules::daily::kMerchantsBarBonus, kDailyBarPurchases);
   if (purchasesLeft < 1) return;
   save::SetDailyUsesLeft(rules::daily::kMerchantsBarBonus, purchasesLeft - 1);
   GameSaveManager::SaveKeyToFile(keys::kMerchantsBar,
                                  std::clamp(BarValue() + barFillValue, 0, rules::kFullMerchantsBar));
-  LoadMerchantsBar();
 }
 
 void MerchantsBar::CheckPPBar() {

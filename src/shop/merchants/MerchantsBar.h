@@ -9,12 +9,12 @@ namespace brisquel {
 // Fills with purchases from the merchants, and pays PP when it is full.
 class MerchantsBar final : public Component {
  public:
-  // Only the day's first few purchases count. Changes the save in memory.
-  void AddPurchase(int barFillValue) const;
+  // Only the day's first few purchases count. Changes the save in memory; LoadMerchantsBar shows it.
+  static void AddPurchase(int barFillValue);
+  void LoadMerchantsBar() const;
 
  private:
   void Awake() override;
-  void LoadMerchantsBar() const;
   void CheckPPBar();
   void DisableInfoBalloon() const { _barInfoBalloon->Hide(); }
   void ClaimPPBarCallback(const Reply& reply) const;

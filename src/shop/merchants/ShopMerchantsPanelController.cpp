@@ -53,7 +53,7 @@ void ShopMerchantsPanelController::InitMerchants(std::function<void()> callback)
 
 void ShopMerchantsPanelController::LoadShopMerchants() {
   if (IsRefreshDue()) return RefreshByTime();
-  CountDownTo(*GameSaveManager::LoadDate(keys::kMerchantsRefreshDate));
+  CountDownToStoredDate();
   LoadActiveMerchants();
   _initEndedCallback();
 }
@@ -69,13 +69,15 @@ void ShopMerchantsPanelController::LoadRefreshButtons() const {
 }
 
 void ShopMerchantsPanelController::RefreshByTimeCallback(const Reply& reply) {
-  SetRefreshedMerchants(reply.JsonAt(0));
+  StoreMerchants(reply.JsonAt(0));
   CountDownTo(GameManagerScript::GetNextDateChange());
+  ShowRefreshedMerchants();
 }
 
 void ShopMerchantsPanelController::RefreshByPlayerCallback(const Reply& reply, bool paidWithEmbers) {
   if (paidWithEmbers) save::SetDailyUsesLeft(rules::daily::kMerchantsRefreshEmbers, EmbersRefreshesLeft() - 1);
-  SetRefreshedMerchants(reply.JsonAt(0));
+  StoreMerchants(reply.JsonAt(0));
+  ShowRefreshedMerchants();
   LoadRefreshButtons();
 }
 
@@ -83,8 +85,11 @@ std::string_view ShopMerchantsPanelController::RefreshRefusal(bool withEmbers) c
   return withEmbers && EmbersRefreshesLeft() <= 0 ? "No refreshes with Embers left today" : "";
 }
 
-void ShopMerchantsPanelController::SetRefreshedMerchants(const Json& offers) {
+void ShopMerchantsPanelController::StoreMerchants(const Json& offers) {
   for (int merchant = 1; const Json& offer : offers.Items()) MerchantOffer::Store(merchant++, offer);
+}
+
+void ShopMerchantsPanelController::ShowRefreshedMerchants() {
   // A purchase names only the merchant, so the old offer must not stay on show.
   _buyPPPanel->Hide();
   LoadActiveMerchants();
@@ -107,18 +112,17 @@ void ShopMerchantsPanelController::PurchasePowerPP() {
 }
 
 void ShopMerchantsPanelController::PurchasePPCallback(const MerchantOffer& offer) const {
-  SetPPPurchased(offer);
+  GameSaveManager::SaveFlag(keys::kMerchantSold(offer.merchant), true);
+  MerchantsBar::AddPurchase(offer.barFillValue);
   GameManagerScript::UpdateCurrency(offer.cost.code, -offer.cost.amount);
-  if (GrantPowerPoints(offer.powerCode, offer.powerPP)) QuickMenuController::RefreshBadges();
+  const bool unlocksAvatar = GrantPowerPoints(offer.powerCode, offer.powerPP);
   GameSaveManager::SyncFile();
+
+  Child<MerchantsBar>("MerchantsBar")->LoadMerchantsBar();
+  Stall(offer.merchant)->PlaySouldOutAnim();
+  if (unlocksAvatar) QuickMenuController::RefreshBadges();
   Toast(fmt::format("PP x{} purchased", offer.powerPP));
   _buyPPPanel->Hide();
-}
-
-void ShopMerchantsPanelController::SetPPPurchased(const MerchantOffer& offer) const {
-  GameSaveManager::SaveFlag(keys::kMerchantSold(offer.merchant), true);
-  Child<MerchantsBar>("MerchantsBar")->AddPurchase(offer.barFillValue);
-  Stall(offer.merchant)->PlaySouldOutAnim();
 }
 
 }  // namespace brisquel

@@ -25,12 +25,12 @@ class ShopMerchantsPanelController final : public ShopStockPanel {
   void RefreshByTimeCallback(const Reply& reply) override;
   void RefreshByPlayerCallback(const Reply& reply, bool paidWithEmbers) override;
   std::string_view RefreshRefusal(bool withEmbers) const override;
-  void SetRefreshedMerchants(const Json& offers);
+  static void StoreMerchants(const Json& offers);
+  void ShowRefreshedMerchants();
 
   void CloseMerchantsBuyPPPanel() const;
   void PurchasePowerPP();
   void PurchasePPCallback(const MerchantOffer& offer) const;
-  void SetPPPurchased(const MerchantOffer& offer) const;
 
   Handle<Node> _merchantPanels;
   Handle<MerchantBuyPanel> _buyPPPanel;

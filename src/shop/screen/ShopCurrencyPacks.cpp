@@ -44,8 +44,9 @@ void ShopCurrencyPacks::BuyGolives(int offerNum) {
 void ShopCurrencyPacks::BuyGolivesOfferCallback(int offerNum) const {
   const rules::GolivesOffer& offer = rules::kGolivesOffers[offerNum];
   GameManagerScript::UpdateCurrency(kEmbers, -offer.embers);
-  GrantFrom(_buyGolivesButtons->ChildAt(offerNum)->WorldPosition(), {kGolives, offer.golives});
+  Grant({kGolives, offer.golives});
   GameSaveManager::SyncFile();
+  FlyToInventory(_buyGolivesButtons->ChildAt(offerNum)->WorldPosition(), {kGolives, offer.golives});
 }
 
 void ShopCurrencyPacks::LoadEmbersButton() {
@@ -62,8 +63,10 @@ void ShopCurrencyPacks::SendPurchase(int packNum) {
 }
 
 void ShopCurrencyPacks::BuyEmbersOfferCallback(int packNum) const {
-  GrantFrom(_buyEmbersButtons->ChildAt(packNum)->WorldPosition(), {kEmbers, rules::kEmbersPacks[packNum].embers});
+  const rules::Reward pack{kEmbers, rules::kEmbersPacks[packNum].embers};
+  Grant(pack);
   GameSaveManager::SyncFile();
+  FlyToInventory(_buyEmbersButtons->ChildAt(packNum)->WorldPosition(), pack);
 }
 
 }  // namespace brisquel

@@ -44,6 +44,12 @@ void ShopStockPanel::CountDownTo(Date refreshDate) {
   GameSaveManager::SaveDate(_stock.refreshDateKey, refreshDate);
 }
 
+// The stored date is the one that the server keeps too. Worked out again from now, a refresh made late in the day
+// would skip the next morning's restock.
+void ShopStockPanel::CountDownToStoredDate() {
+  CountDownTo(*GameSaveManager::LoadDate(_stock.refreshDateKey));
+}
+
 // It reads the clock, so it is right again after the section was hidden or the game paused.
 void ShopStockPanel::Update() {
   using namespace std::chrono;
@@ -53,8 +59,9 @@ void ShopStockPanel::Update() {
     _refreshTimer->SetText(
         fmt::format("New {} in: {:02}h {:02}m {:02}s", _stock.name, left / 1h, left % 1h / 1min, left % 1min / 1s));
   }
-  // Once the date itself has come, so that the next date is a later one.
-  if (Clock::Now() >= *_refreshDate) RefreshByTime();
+  // Once the date itself has come, so that the next date is a later one. Behind the loading screen the shop is on its
+  // way out: its next opening refreshes what is due.
+  if (Clock::Now() >= *_refreshDate && !GameManagerScript::IsLeavingScene()) RefreshByTime();
 }
 
 void ShopStockPanel::RefreshByTime() {

@@ -39,6 +39,8 @@ class ShopStockPanel : public Component {
   void RefreshByTime();
   // Also stores the date, without a sync.
   void CountDownTo(Date refreshDate);
+  // To the date that has not come yet.
+  void CountDownToStoredDate();
   void Toast(std::string_view text) const;
 
   // These two apply a reply to the save in memory and to the screen.

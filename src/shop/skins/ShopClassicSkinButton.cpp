@@ -41,7 +41,8 @@ void ShopClassicSkinButton::SendPurchase() {
 }
 
 void ShopClassicSkinButton::BuySkinCallback() const {
-  _controller->BuySkin(_skinCode, _bonus, Child("Bonus")->WorldPosition());
+  ShopSkinsPanelController::GrantSkin(_skinCode, _bonus);
+  _controller->ShowPurchase(_skinCode, _bonus, Child("Bonus")->WorldPosition());
   ShowSoldOut("SoldOutBumpAnimation");
 }
 

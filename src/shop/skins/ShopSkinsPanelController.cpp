@@ -46,11 +46,15 @@ void ShopSkinsPanelController::LoadSkins() const {
   }
 }
 
-void ShopSkinsPanelController::BuySkin(const std::string& skinCode, const rules::Reward& bonus, Vec2 flightStart) {
+void ShopSkinsPanelController::GrantSkin(const std::string& skinCode, const rules::Reward& bonus) {
   GameManagerScript::AddClassicSkin(skinCode);
-  GrantFrom(flightStart, bonus);
-  GameSaveManager::SyncFile();
+  Grant(bonus);
   AlertsNotificationManager::AddNotification(badge::kShowcaseSkins, skinCode);
+  GameSaveManager::SyncFile();
+}
+
+void ShopSkinsPanelController::ShowPurchase(const std::string& skinCode, const rules::Reward& bonus, Vec2 flightStart) {
+  FlyToInventory(flightStart, bonus);
   QuickMenuController::RefreshBadges();
 
   CloseShowSkinDetailsPanel();

@@ -16,7 +16,9 @@ inline std::string SkinBundle(const std::string& skinCode) {
 class ShopSkinsPanelController final : public Component {
  public:
   // Grants a skin that the server has sold. Its gift flies from that point in world units.
-  void BuySkin(const std::string& skinCode, const rules::Reward& bonus, Vec2 flightStart);
+  // Changes the save; ShowPurchase then shows it.
+  static void GrantSkin(const std::string& skinCode, const rules::Reward& bonus);
+  void ShowPurchase(const std::string& skinCode, const rules::Reward& bonus, Vec2 flightStart);
   void ShowSkinDetailsPanel(const std::string& skinCode) const;
 
  private:

@@ -58,10 +58,9 @@ void ShopSupplyButtonBase::ShowRewards(std::vector<SupplyReward> rewards) {
 
 void ShopSupplyButtonBase::GrantRewards() const {
   std::vector<std::string> avatars;
-  for (int index = 0; const auto& [code, amount, type] : _rewards) {
-    const auto place = _rewardsSpawnPanel->ChildAt(std::min(index++, _rewardsSpawnPanel->ChildCount() - 1));
+  for (const auto& [code, amount, type] : _rewards) {
     if (type == SupplyReward::Type::Currency) {
-      GrantFrom(place->WorldPosition(), {code, amount});
+      Grant({code, amount});
     } else if (type == SupplyReward::Type::Avatar) {
       avatars.push_back(code);
     } else if (GrantPowerPoints(code, amount)) {
@@ -70,6 +69,11 @@ void ShopSupplyButtonBase::GrantRewards() const {
   }
   std::erase(avatars, "");
   for (const std::string& avatar : avatars) GrantAvatar(avatar);
+
+  for (int index = 0; const auto& [code, amount, type] : _rewards) {
+    const auto place = _rewardsSpawnPanel->ChildAt(std::min(index++, _rewardsSpawnPanel->ChildCount() - 1));
+    if (type == SupplyReward::Type::Currency) FlyToInventory(place->WorldPosition(), {code, amount});
+  }
   StatusBar::RefreshBadges();
   QuickMenuController::RefreshBadges();
   if (!avatars.empty()) AvatarUnlockedPanelController::Open(std::move(avatars));

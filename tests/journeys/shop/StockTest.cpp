@@ -1,8 +1,11 @@
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include <fmt/chrono.h>
 
 #include "engine/base/Clock.h"
+#include "engine/net/Http.h"
 #include "engine/render/Image.h"
 #include "journeys/shop/ShopJourney.h"
 #include "rules/DateChange.h"
@@ -99,6 +102,31 @@ TEST(ShopStock, CountsDownTheWholeSecondsLeft) {
   }
 }
 
+// The countdowns end while the loading screen covers the shop: their refreshes wait for its next opening.
+TEST(ShopStock, ACountdownThatEndsAsTheShopGoesWaitsForItsNextOpening) {
+  constexpr float kFourFrames = 4 / 60.0f;
+  ShopJourney game;
+  auto refreshes = std::make_shared<std::vector<std::string>>();
+  Http::SetFaults([refreshes](const std::string& url) {
+    if (url.find("ByTime") != std::string::npos) refreshes->push_back(url.substr(0, url.find('?')));
+    return Http::Fault::None;
+  });
+  game.Tap("BackButton");
+  game.Run(kFourFrames);
+  game.AdvanceClock(std::chrono::days(1));
+  game.WaitFor("MainMenu");
+  game.Run(1);
+  EXPECT_THAT(*refreshes, testing::IsEmpty());
+
+  game.GoToScene("ShopMenu");
+  // A day on, the first of each is refused for its expired token, and sent again after a new sign-in.
+  game.WaitUntil([&] { return std::set(refreshes->begin(), refreshes->end()).size() == 2; }, "both refreshes");
+  game.WaitUntilGone("ConnectingPopup");
+  for (const char* key : {"shop.merchants.refreshDate", "shop.items.refreshDate"}) {
+    EXPECT_GT(ParseDate(game.Get(key)), Clock::Now()) << key;
+  }
+}
+
 TEST(ShopCapsules, SellOutAndComeBackTheNextDay) {
   ShopJourney game([](server::Player& player) {
     Enrich(player);
@@ -120,6 +148,56 @@ TEST(ShopCapsules, SellOutAndComeBackTheNextDay) {
   game.AdvanceToNextDay();
   game.EnterShop();
   EXPECT_FALSE(game.IsShown("ItemsCapsulesPanel/SoldOut"));
+  game.RestartAndCompare();
+}
+
+// The shop is left by code while a purchase is on its way: its reply keeps the purchase all the same.
+TEST(ShopStock, APurchaseAnsweredAfterTheShopHasGoneIsKept) {
+  const struct {
+    std::string_view section;
+    std::vector<std::string_view> taps;
+  } cases[] = {
+      {"Golives", {"GolivesPack1/Buy"}},
+      {"Items", {"Capsule0", "BuyItemPanel/PurchaseButton"}},
+      {"Merchants", {"Merchant1/OfferButton", "BuyPPPanel/PurchaseButton"}},
+  };
+  ShopJourney game(Enrich);
+  const auto wallet = [&] { return std::tuple{game.Held("C01"), game.Held("C02"), game.Held("C03")}; };
+  for (const auto& [section, taps] : cases) {
+    SCOPED_TRACE(section);
+    game.EnterShop();
+    game.GlideTo(section);
+    for (size_t tap = 0; tap + 1 < taps.size(); ++tap) game.Tap(taps[tap]);
+    Http::SetPace(Http::Pace::Held);
+    game.Tap(taps.back());
+    game.GoToScene("OptionsMenu");
+    const auto before = wallet();
+    Http::SetPace(Http::Pace::Lockstep);
+    game.WaitUntil([&] { return wallet() != before; }, "the purchase");
+    game.RestartAndCompare();
+  }
+}
+
+// Refreshed in the day's last hour, the capsules restock at 07:00, however often the shop opens before then.
+TEST(ShopCapsules, KeepTheirNextRefreshUntilItComes) {
+  constexpr int64_t kDay = 24 * 3600;
+  ShopJourney game;
+  const auto goOnTo = [&](std::chrono::seconds timeOfDay) {
+    const int64_t now = ToUnixSeconds(Clock::Now());
+    game.GoToScene("MainMenu");
+    game.AdvanceClock(std::chrono::seconds((timeOfDay.count() - now % kDay + kDay) % kDay));
+    game.EnterShop();
+    return ToUnixSeconds(Clock::Now());
+  };
+  using namespace std::chrono_literals;
+  const int64_t lateAtNight = goOnTo(23h + 30min);
+  const std::string restock = FormatDate(FromUnixSeconds(lateAtNight - lateAtNight % kDay + kDay + 7 * 3600 + 5));
+  EXPECT_EQ(game.Get("shop.items.refreshDate"), restock);
+
+  goOnTo(6h);
+  EXPECT_EQ(game.Get("shop.items.refreshDate"), restock);
+  game.WaitUntil([&] { return game.TextOf("Items/RefreshTimer/Label").starts_with("New items in: 01h 00m"); },
+                 "an hour's countdown");
   game.RestartAndCompare();
 }
 
