@@ -20,12 +20,18 @@ class ViewCallback {
     _call = std::move(call);
   }
 
+  // A callback that wraps another draws on that one's view.
+  template <class Call>
+  ViewCallback(Handle<Object> view, Call call) : _call(std::move(call)), _view(std::move(view)) {}
+
   // An empty one does nothing, also once it has been wrapped in a function that cannot tell.
   void operator()(Args... args) const {
     if (_call) _call(std::forward<Args>(args)...);
   }
   explicit operator bool() const { return static_cast<bool>(_call); }
   bool IsViewGone() const { return _view.IsSet() && !_view; }
+  // Empty for a callback with no screen of its own.
+  const Handle<Object>& View() const { return _view; }
 
  private:
   std::function<void(Args...)> _call;

@@ -4,7 +4,8 @@
 
 namespace brisquel {
 
-// Raised by the use of a handle whose node or component is missing or destroyed.
+// Raised by the use of a handle whose node or component is missing or destroyed, and by a search of the scene for a
+// node that it lacks.
 class DeadHandle final : public Error {
  public:
   using Error::Error;

@@ -1,5 +1,6 @@
 #include "engine/base/Error.h"
 #include "engine/base/Shared.h"
+#include "engine/scene/DeadHandle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
 
@@ -11,7 +12,8 @@ Handle<Node> Node::Find(std::string_view path) {
 
 Handle<Node> Node::Named(std::string_view path) {
   if (Handle<Node> node = Find(path)) return node;
-  throw Error("no active node \"{}\" in the scene", path);
+  // As for a handle: what was looked for has gone with its scene, or never was.
+  throw DeadHandle("no active node \"{}\" in the scene", path);
 }
 
 Handle<Node> Node::FindChild(std::string_view path) const {

@@ -106,6 +106,7 @@ void DailyTaskController::RequestClaim() {
   NetworkManager::ServerRequest(kClaimPath, {_claimableStep}, Bind(this, &DailyTaskController::ClaimReward));
 }
 
+// Everything is kept before anything is drawn, so that a reply whose screen has gone keeps the whole step.
 void DailyTaskController::ClaimReward() {
   const int step = _claimableStep++;
   const bool isBonus = step == kDailyTaskBonusStep;
@@ -117,11 +118,11 @@ void DailyTaskController::ClaimReward() {
   const int plain = TaskStep(step).RewardValue();
   const int amount = isBonus ? plain : GameManagerScript::GetIncrementedValue(code, plain);
   GameManagerScript::UpdateCurrency(code, amount);
-  ClaimedRewardAnimation::Open(ClaimedRewardAnimation::kCurrency, code, amount);
-
   AlertsNotificationManager::RemoveNotification(badge::kDailyTask, std::to_string(step));
   if (CanClaim()) AlertsNotificationManager::AddNotification(badge::kDailyTask, std::to_string(_claimableStep));
+
   StatusBar::RefreshBadges();
+  ClaimedRewardAnimation::Open(ClaimedRewardAnimation::kCurrency, code, amount);
   Draw();
 }
 

@@ -112,32 +112,45 @@ void InventoryShowItemController::UseItem() {
   NetworkManager::ServerRequest(kUsePath, {_itemCode}, Bind(this, &InventoryShowItemController::UseItemCallback));
 }
 
+// Everything is kept before anything is drawn, so that a reply whose screen has gone keeps the whole use.
 void InventoryShowItemController::UseItemCallback(const Reply& reply) const {
-  ApplyEffect(reply);
+  const std::vector<rules::Reward> loot =
+      HoldsLoot(_itemCode) ? ParseRewardsJson(reply[1]) : std::vector<rules::Reward>{};
+  KeepEffect(loot);
   GameManagerScript::UpdateCurrency(_itemCode, -1);
   GameSaveManager::SyncFile();
+
+  ShowEffect(loot);
   _itemAmountText->SetText(std::to_string(save::Balance(_itemCode)));
   CloseConfirmUseAlert();
 }
 
 // The effect of any other item is the server's, and comes with the next import.
-void InventoryShowItemController::ApplyEffect(const Reply& reply) const {
+void InventoryShowItemController::KeepEffect(const std::vector<rules::Reward>& loot) const {
   if (const int essences = rules::EssencesIn(_itemCode)) {
-    GameManagerScript::UpdateCurrency(rules::currency::kEssences, essences);
+    return GameManagerScript::UpdateCurrency(rules::currency::kEssences, essences);
+  }
+  if (!HoldsLoot(_itemCode)) return;
+  GrantLoot(loot);
+  if (!IsMysteryLoot()) LunchboxBar::Raise(_itemCode);
+}
+
+void InventoryShowItemController::ShowEffect(const std::vector<rules::Reward>& loot) const {
+  if (rules::EssencesIn(_itemCode)) {
     _itemImage->Get<Animator>()->Play("InventoryItemUseItemAnim");
     AssetBundlesManager::Instantiate(kInventoryBundle, "EssenceBurst", _rarityPanel->GetNode());
     return;
   }
   if (!HoldsLoot(_itemCode)) return;
-
-  const std::vector<rules::Reward> rewards = ParseRewardsJson(reply[1]);
-  GrantLoot(rewards);
-  if (GeneralInfo::GetCurrencyType(_itemCode) == GeneralInfo::CurrencyType::MYSTERY_LOOT) {
-    MysteryLootOpening::Open(rewards, _itemCode);
+  if (IsMysteryLoot()) {
+    MysteryLootOpening::Open(loot, _itemCode);
     return;
   }
-  LunchboxBar::Raise(_itemCode);
-  LunchboxOpeningController::Open({}, _itemCode, rewards);
+  LunchboxOpeningController::Open({}, _itemCode, loot);
+}
+
+bool InventoryShowItemController::IsMysteryLoot() const {
+  return GeneralInfo::GetCurrencyType(_itemCode) == GeneralInfo::CurrencyType::MYSTERY_LOOT;
 }
 
 }  // namespace brisquel

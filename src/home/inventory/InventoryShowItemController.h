@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "core/alerts/ConfirmAlert.h"
 #include "core/link/Reply.h"
+#include "rules/Reward.h"
 
 namespace brisquel {
 
@@ -28,7 +31,9 @@ class InventoryShowItemController final : public Component {
   void CloseConfirmUseAlert() const { _confirmUseAlert->Close(); }
   void UseItem();
   void UseItemCallback(const Reply& reply) const;
-  void ApplyEffect(const Reply& reply) const;
+  void KeepEffect(const std::vector<rules::Reward>& loot) const;
+  void ShowEffect(const std::vector<rules::Reward>& loot) const;
+  bool IsMysteryLoot() const;
   void FindParts();
 
   Handle<Image> _rarityPanel;

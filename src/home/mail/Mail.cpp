@@ -2,8 +2,6 @@
 
 #include "core/alerts/AlertsNotificationManager.h"
 #include "core/game/GameManagerScript.h"
-#include "core/game/StatusBar.h"
-#include "core/navigation/QuickMenuController.h"
 #include "core/rewards/AvatarUnlockedPanelController.h"
 #include "core/rewards/ClaimedRewardAnimation.h"
 #include "core/rewards/RewardArt.h"
@@ -33,21 +31,23 @@ Sprite MailReward::Picture() const {
   });
 }
 
-void MailReward::Grant() const {
+void MailReward::Keep() const {
   if (type == ClaimedRewardAnimation::kCurrency) {
     GameManagerScript::UpdateCurrency(code, value);
-    ClaimedRewardAnimation::Open(type, code, value);
   } else if (type == kAvatarType) {
     GameManagerScript::AddProfileAvatar(code);
     AlertsNotificationManager::AddNotification(badge::kAvatars, code);
-    StatusBar::RefreshBadges();
-    QuickMenuController::RefreshBadges();
-    AvatarUnlockedPanelController::Open({code});
   } else if (type == ClaimedRewardAnimation::kSkin) {
     GameManagerScript::AddClassicSkin(code);
     AlertsNotificationManager::AddNotification(badge::kShowcaseSkins, code);
-    QuickMenuController::RefreshBadges();
+  }
+}
+
+void MailReward::Show() const {
+  if (type == ClaimedRewardAnimation::kCurrency || type == ClaimedRewardAnimation::kSkin) {
     ClaimedRewardAnimation::Open(type, code, value);
+  } else if (type == kAvatarType) {
+    AvatarUnlockedPanelController::Open({code});
   }
 }
 

@@ -11,8 +11,10 @@ namespace brisquel {
 struct MailReward {
   // Empty for an unknown type.
   Sprite Picture() const;
-  // Applies it to the save and shows its popup.
-  void Grant() const;
+  // Applies it to the save.
+  void Keep() const;
+  // Its popup, once it is kept.
+  void Show() const;
 
   std::string code;
   int value = 0;

@@ -4,6 +4,7 @@
 #include "core/game/GameManagerScript.h"
 #include "core/game/StatusBar.h"
 #include "core/link/NetworkManager.h"
+#include "core/navigation/QuickMenuController.h"
 #include "core/rewards/RewardArt.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
@@ -89,12 +90,18 @@ void MailboxController::DrawClaimState() const {
 
 void MailboxController::RequestClaim() {
   NetworkManager::ServerRequest(kClaimPath, {_selectedMail->GetMail().code},
-                                Bind(this, &MailboxController::ClaimCallback, _selectedMail));
+                                Bind(this, &MailboxController::ClaimCallback, _selectedMail, _selectedMail->GetMail()));
 }
 
-void MailboxController::ClaimCallback(const Handle<MailboxMailButton>& entry) const {
-  for (const MailReward& reward : entry->GetMail().rewards) reward.Grant();
-  entry->GetMail().RemoveFromSave();
+// The mail is the one that was claimed, and it is kept whole before anything is drawn, so that a reply whose screen
+// has gone keeps the whole claim.
+void MailboxController::ClaimCallback(const Handle<MailboxMailButton>& entry, const Mail& mail) const {
+  for (const MailReward& reward : mail.rewards) reward.Keep();
+  mail.RemoveFromSave();
+
+  StatusBar::RefreshBadges();
+  QuickMenuController::RefreshBadges();
+  for (const MailReward& reward : mail.rewards) reward.Show();
   entry->SetMailClaimed();
   DrawClaimState();
 }

@@ -16,7 +16,7 @@ class MailboxController final : public Component {
   void DrawRewards(const std::vector<MailReward>& rewards) const;
   void DrawClaimState() const;
   void RequestClaim();
-  void ClaimCallback(const Handle<MailboxMailButton>& entry) const;
+  void ClaimCallback(const Handle<MailboxMailButton>& entry, const Mail& mail) const;
   void CloseMailbox();
   void FindParts();
 

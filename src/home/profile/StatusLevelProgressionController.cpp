@@ -118,31 +118,33 @@ void StatusLevelProgressionController::GetReward() {
                                 Bind(this, &StatusLevelProgressionController::GetRewardCallback));
 }
 
+// Everything is kept before anything is drawn, so that a reply whose screen has gone keeps the whole step.
 void StatusLevelProgressionController::GetRewardCallback() {
-  const rules::LevelStep& step = LevelSteps().at(_lastStepClaimed);
-  int place = 0;
-  for (const auto& [code, amount] : step.rewards) {
-    GameManagerScript::UpdateCurrency(code, amount);
-    MoveToRewardAnimation::InitAnim(code, amount, _stepRewardsPanel->ChildAt(place++)->WorldPosition());
-  }
-  if (step.rarity == StepRarity::Life) UnlockLife();
+  const int claimed = _lastStepClaimed++;
+  const rules::LevelStep& step = LevelSteps().at(claimed);
+  for (const auto& [code, amount] : step.rewards) GameManagerScript::UpdateCurrency(code, amount);
+  const int lives = save::Lives();
+  if (step.rarity == StepRarity::Life) GameSaveManager::SaveKeyToFile(keys::kLives, lives + 1);
   if (step.rarity == StepRarity::LunchboxSlot) {
     GameSaveManager::SaveKeyToFile(keys::kLunchboxSlots, save::LunchboxSlots() + 1);
   }
-  save::SetClaimedSteps(rules::ladder::kStatusLevel, ++_lastStepClaimed);
+  save::SetClaimedSteps(rules::ladder::kStatusLevel, _lastStepClaimed);
+  AlertsNotificationManager::RemoveNotification(badge::kStatusLvSteps, std::to_string(LevelOfStep(_lastStepClaimed)));
   GameSaveManager::SyncFile();
 
-  AlertsNotificationManager::RemoveNotification(badge::kStatusLvSteps, std::to_string(LevelOfStep(_lastStepClaimed)));
   StatusBar::RefreshBadges();
   QuickMenuController::RefreshBadges();
+  int place = 0;
+  for (const auto& [code, amount] : step.rewards) {
+    MoveToRewardAnimation::InitAnim(code, amount, _stepRewardsPanel->ChildAt(place++)->WorldPosition());
+  }
+  if (step.rarity == StepRarity::Life) ShowUnlockedLife(lives);
   SetProgressionPanel();
 }
 
-void StatusLevelProgressionController::UnlockLife() const {
-  const int lives = save::Lives();
-  GameSaveManager::SaveKeyToFile(keys::kLives, lives + 1);
+void StatusLevelProgressionController::ShowUnlockedLife(int formerLives) const {
   OpenPopup<StatusUnlockLifeAnimation>(StatusUnlockLifeAnimation::kBundle, "LivesUnlockAnimPanel")
-      ->StartUnlockAnimation(lives);
+      ->StartUnlockAnimation(formerLives);
   StatusController::Find()->SetLivesPanel();
 }
 

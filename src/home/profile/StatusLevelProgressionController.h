@@ -26,7 +26,7 @@ class StatusLevelProgressionController final : public Component {
   void SetSpecialReward() const;
   void AddSpecialTile(std::string_view name, std::string_view value) const;
   void GetRewardCallback();
-  void UnlockLife() const;
+  void ShowUnlockedLife(int formerLives) const;
 
   Handle<Node> _currentLevelMedal;
   std::array<Handle<StatusRewardButton>, kStepsOnBar> _rewardsMedalsButtons;

@@ -56,17 +56,18 @@ void SaveStart(rules::LevelId level, const Reply& reply) {
 
 }  // namespace
 
-void LevelStart::SyncEnergy(std::function<void()> onSynced) {
-  NetworkManager::ServerRequest(kEnergyPath, {}, [onSynced](const Reply& reply) {
-    rules::Energy energy = save::LoadEnergy();
-    energy.value = Shared<LastEnergySync>().serverEnergy = reply.IntAt(1);
-    energy.lastRefresh = ParseLong(reply[2]);
-    // The meter's countdown leaves its stamp behind, so only the server can tell what has spilled over.
-    if (reply.Size() > kTankPart) energy.tank = reply.IntAt(kTankPart);
-    save::SaveEnergy(energy);
-    GameSaveManager::SyncFile();
-    onSynced();
-  });
+void LevelStart::SyncEnergy(EndCallback onSynced) {
+  NetworkManager::ServerRequest(kEnergyPath, {}, ReplyCallback(onSynced.View(), [onSynced](const Reply& reply) {
+                                  rules::Energy energy = save::LoadEnergy();
+                                  energy.value = Shared<LastEnergySync>().serverEnergy = reply.IntAt(1);
+                                  energy.lastRefresh = ParseLong(reply[2]);
+                                  // The meter's countdown leaves its stamp behind, so only the server can tell what has
+                                  // spilled over.
+                                  if (reply.Size() > kTankPart) energy.tank = reply.IntAt(kTankPart);
+                                  save::SaveEnergy(energy);
+                                  GameSaveManager::SyncFile();
+                                  onSynced();
+                                }));
 }
 
 bool LevelStart::ServerHasEnergy() {

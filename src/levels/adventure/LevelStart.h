@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/link/Reply.h"
 #include "rules/LevelId.h"
 
 namespace brisquel {
@@ -20,7 +21,7 @@ class LevelStart {
   static constexpr char kScene[] = "Gameplay";
 
   // Saves the server's energy, with what the wait has earned, and syncs.
-  static void SyncEnergy(std::function<void()> onSynced);
+  static void SyncEnergy(EndCallback onSynced);
   // Whether the last sync found a point to spend. A meter whose clock runs ahead may count one that the server does
   // not give yet, and the server refuses a start without it.
   static bool ServerHasEnergy();

@@ -41,12 +41,14 @@ void ChangeLunchboxButton::ShowChangeAlert() {
 
 void ChangeLunchboxButton::ConfirmChange() {
   NetworkManager::ServerRequest(kReplacePath, {_lunchboxSlot},
-                                Bind(this, &ChangeLunchboxButton::ConfirmChangeCallback));
+                                Bind(this, &ChangeLunchboxButton::ConfirmChangeCallback, _controller->LunchboxCode()));
 }
 
-void ChangeLunchboxButton::ConfirmChangeCallback() {
+// The change is kept before anything is drawn, so that a reply whose screen has gone keeps it.
+void ChangeLunchboxButton::ConfirmChangeCallback(const std::string& lunchboxCode) {
+  ChangeLunchboxController::KeepChange(_lunchboxSlot, lunchboxCode);
   _changeAlert->Close();
-  _controller->ChangeLunchbox(_lunchboxSlot);
+  _controller->ShowChange(_lunchboxSlot);
 }
 
 Routine ChangeLunchboxButton::PlaySwap(std::string lunchboxCode) {

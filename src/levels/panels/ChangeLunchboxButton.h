@@ -20,7 +20,7 @@ class ChangeLunchboxButton final : public Component {
   void Draw(const save::Lunchbox& lunchbox) const;
   void ShowChangeAlert();
   void ConfirmChange();
-  void ConfirmChangeCallback();
+  void ConfirmChangeCallback(const std::string& lunchboxCode);
 
   Handle<ChangeLunchboxController> _controller;
   Handle<ConfirmAlert> _changeAlert;

@@ -61,11 +61,13 @@ void ChangeLunchboxController::ShowChangeLunchboxPanel() {
   AlertPopupManager::ShowActiveTextAlert("Not enough " + GeneralInfo::GetCurrencyName(kScroll), GetNode());
 }
 
-void ChangeLunchboxController::ChangeLunchbox(int slot) {
+void ChangeLunchboxController::KeepChange(int slot, const std::string& lunchboxCode) {
   GameManagerScript::UpdateCurrency(kScroll, -1);
-  save::PutLunchbox(slot, _lunchboxCode);
+  save::PutLunchbox(slot, lunchboxCode);
   GameSaveManager::SyncFile();
+}
 
+void ChangeLunchboxController::ShowChange(int slot) {
   LoadScrolls();
   for (const Handle<Node>& button : _lunchboxesContainer->Children()) button->Get<Button>()->SetInteractable(false);
   Child<Button>("CloseSwap")->SetInteractable(false);

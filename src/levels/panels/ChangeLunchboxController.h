@@ -12,9 +12,13 @@ class ChangeLunchboxController final : public Component {
   // Without an offer beside it, the found lunchbox stands in the middle.
   static void Centre(const Handle<Node>& lunchbox) { lunchbox->SetPosition({0, lunchbox->Position().y}); }
 
+  // Once the server has agreed: the found lunchbox takes the slot, for a scroll.
+  static void KeepChange(int slot, const std::string& lunchboxCode);
+
   void SetLunchboxCode(std::string lunchboxCode);
-  // Once the server has agreed.
-  void ChangeLunchbox(int slot);
+  const std::string& LunchboxCode() const { return _lunchboxCode; }
+  // Once the change is kept.
+  void ShowChange(int slot);
 
  private:
   void SetPanel();

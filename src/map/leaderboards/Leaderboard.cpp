@@ -22,13 +22,13 @@ bool Leaderboard::IsRefreshDue() const {
   return !due || Clock::Now() >= *due;
 }
 
-void Leaderboard::Refresh(const Field& message, std::function<void()> onStored) const {
-  const auto store = [board = *this, onStored](const Reply& reply) {
+void Leaderboard::Refresh(const Field& message, EndCallback onStored) const {
+  const ReplyCallback store(onStored.View(), [board = *this, onStored](const Reply& reply) {
     PlayerDataSave::FormatAndSavePlayerData(board.table, reply.JsonAt(0));
     GameSaveManager::SaveDate(board.refreshKey, Clock::Now() + kRefreshInterval);
     GameSaveManager::SyncFile();
     onStored();
-  };
+  });
   NetworkManager::ImportTable(path, message, store, true);
 }
 

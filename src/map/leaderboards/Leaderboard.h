@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/link/Field.h"
+#include "core/link/Reply.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Node.h"
 
@@ -13,7 +14,7 @@ namespace brisquel {
 struct Leaderboard {
   bool IsRefreshDue() const;
   // Imports it, then calls back. After a failure it is still due.
-  void Refresh(const Field& message, std::function<void()> onStored) const;
+  void Refresh(const Field& message, EndCallback onStored) const;
 
   const char* path;
   // The player table that the reply is stored as.

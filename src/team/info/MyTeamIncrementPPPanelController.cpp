@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 #include "core/powers/PowerCardPanel.h"
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
+#include "data/save/Powers.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "rules/PowerPoints.h"
@@ -119,16 +121,23 @@ void MyTeamIncrementPPPanelController::PumpUp() {
   if (!RequireItem()) return;
   if (_ppIncrementAmount <= 0) return ShowToast("Please select an amount greater than 0");
   if (_ppIncrementAmount > AffordablePP()) return ShowShortage();
-  NetworkManager::ServerRequest(kIncrementPath, {_powerCode, _selectedItem->ItemCode(), _ppIncrementAmount},
-                                Bind(this, &MyTeamIncrementPPPanelController::PumpUpCallback));
+  const std::string item = _selectedItem->ItemCode();
+  NetworkManager::ServerRequest(
+      kIncrementPath, {_powerCode, item, _ppIncrementAmount},
+      Bind(this, &MyTeamIncrementPPPanelController::PumpUpCallback, item, _ppIncrementAmount));
 }
 
-void MyTeamIncrementPPPanelController::PumpUpCallback() {
-  GameManagerScript::UpdateCurrency(_selectedItem->ItemCode(), -ConversionFactor() * _ppIncrementAmount);
+// The item and amount are those of the request, and the power is kept before anything is drawn, so that a reply whose
+// screen has gone keeps the whole pump-up.
+void MyTeamIncrementPPPanelController::PumpUpCallback(const std::string& item, int added) {
+  GameManagerScript::UpdateCurrency(item, -ConversionFactor(item) * added);
+  save::Power power = save::LoadPower(_powerCode);
+  power.pp += added;
+  save::SavePower(_powerCode, power);
+  GameSaveManager::SyncFile();
   // The panel goes first, so that the power's toast finds the card's own controls uncovered.
-  const int added = _ppIncrementAmount;
   Hide();
-  _controller->IncrementPowerPP(added);
+  _controller->ShowAddedPP(added);
 }
 
 void MyTeamIncrementPPPanelController::ResetPanel() {
@@ -158,8 +167,8 @@ bool MyTeamIncrementPPPanelController::RequireItem() const {
   return static_cast<bool>(_selectedItem);
 }
 
-int MyTeamIncrementPPPanelController::ConversionFactor() const {
-  return rules::InfusionsPerPP(_powerRarity, _selectedItem->ItemCode()).value_or(1);
+int MyTeamIncrementPPPanelController::ConversionFactor(std::string_view item) const {
+  return rules::InfusionsPerPP(_powerRarity, item).value_or(1);
 }
 
 void MyTeamIncrementPPPanelController::ShowShortage() const {

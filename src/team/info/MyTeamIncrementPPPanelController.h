@@ -30,15 +30,17 @@ class MyTeamIncrementPPPanelController final : public Component {
   void SubPP();
   void SetPP(const std::string& input);
   void PumpUp();
-  void PumpUpCallback();
+  void PumpUpCallback(const std::string& item, int added);
   void ResetPanel();
   void SetAmount(int pp);
   void ShowAmountInField() const;
 
   // Tells the player when there is none.
   bool RequireItem() const;
-  int ConversionFactor() const;
-  int AffordablePP() const { return std::max(_selectedItem->ItemAmount(), 0) / ConversionFactor(); }
+  int ConversionFactor(std::string_view item) const;
+  int AffordablePP() const {
+    return std::max(_selectedItem->ItemAmount(), 0) / ConversionFactor(_selectedItem->ItemCode());
+  }
   void ShowShortage() const;
   void ShowToast(std::string_view text) const;
 

@@ -23,7 +23,7 @@ class MyTeamPowerInfoPanelController final : public PowerCardPanel {
   void ReEnablePower() const { _powerImage->Show(); }
 
   // These three are in PowerUpgrades.cpp.
-  void IncrementPowerPP(int ppIncrement);
+  void ShowAddedPP(int ppIncrement);
   void EvolvePower();
   void TranscendPower();
 

@@ -28,9 +28,9 @@ constexpr char kTranscendPath[] = "/api/myTeam/transcendePower.php?pValue=";
 
 }  // namespace
 
-void MyTeamPowerInfoPanelController::IncrementPowerPP(int ppIncrement) {
-  _power.pp += ppIncrement;
-  StoreUpgrade();
+// The pump-up panel has kept the power's new points.
+void MyTeamPowerInfoPanelController::ShowAddedPP(int ppIncrement) {
+  MyTeamController::Find()->UpdatePowersAfterUpgrade();
   SetInfoPanel(_powerCode);
   ShowToast(fmt::format("PP increased by {}", ppIncrement));
 }

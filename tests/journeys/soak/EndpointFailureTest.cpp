@@ -116,15 +116,13 @@ class Trial {
 
   Case _case;
   std::atomic<bool> _armed = false;
-  Journey _game{
-      {.player = _case.errand.player,
-       .preparePlayer =
-           [this](server::Player& player) {
-             PrepareForErrands(player);
-             if (_case.errand.prepare) _case.errand.prepare(player);
-           },
-       .prepareServer =
-           [this](server::ServerOptions& options) { options.intercept = std::bind_front(&Trial::Intercept, this); }}};
+  Journey _game{[this] {
+    DriverOptions options = ErrandOptions(_case.errand);
+    options.prepareServer = [this](server::ServerOptions& server) {
+      server.intercept = std::bind_front(&Trial::Intercept, this);
+    };
+    return options;
+  }()};
 };
 
 using EndpointFailureSoak = testing::TestWithParam<size_t>;

@@ -152,8 +152,10 @@ void PrepareForErrands(Player& player) {
   player.lunchboxes.slots[1] = {"LB1", player.Now() + 3600};
 }
 
-void RunErrand(Driver& game, const Errand& errand, const std::function<bool()>& isRequested) {
-  for (const std::string& step : Split(errand.steps, ", ")) {
+namespace {
+
+void TakeSteps(Driver& game, const std::vector<std::string>& steps, const std::function<bool()>& isRequested) {
+  for (const std::string& step : steps) {
     const bool isName = std::isupper(step.front());
     if (isName) game.WaitUntil([&] { return isRequested() || game.CanTap(step); }, step);
     if (isRequested()) return;
@@ -170,7 +172,28 @@ void RunErrand(Driver& game, const Errand& errand, const std::function<bool()>& 
       RunScript(game, line);
     }
   }
+}
+
+}  // namespace
+
+void RunErrand(Driver& game, const Errand& errand, const std::function<bool()>& isRequested) {
+  TakeSteps(game, Split(errand.steps, ", "), isRequested);
   game.WaitUntil(isRequested, "the request");
+}
+
+std::string ApproachErrand(Driver& game, const Errand& errand) {
+  std::vector<std::string> steps = Split(errand.steps, ", ");
+  const std::string last = steps.back();
+  steps.pop_back();
+  TakeSteps(game, steps, [] { return false; });
+  return last;
+}
+
+DriverOptions ErrandOptions(const Errand& errand) {
+  return {.player = errand.player, .preparePlayer = [&errand](server::Player& player) {
+            PrepareForErrands(player);
+            if (errand.prepare) errand.prepare(player);
+          }};
 }
 
 }  // namespace brisquel

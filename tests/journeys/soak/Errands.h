@@ -29,5 +29,9 @@ bool IsOfTheErrand(const Errand& errand, std::string_view url);
 void PrepareForErrands(server::Player& player);
 // Takes the steps, but no further than to where the request has been made.
 void RunErrand(Driver& game, const Errand& errand, const std::function<bool()>& isRequested);
+// Takes every step but the last, and returns that one.
+std::string ApproachErrand(Driver& game, const Errand& errand);
+// The errand's own player, made ready by PrepareForErrands and the errand.
+DriverOptions ErrandOptions(const Errand& errand);
 
 }  // namespace brisquel
