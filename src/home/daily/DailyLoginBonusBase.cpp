@@ -99,10 +99,15 @@ void DailyLoginBonusBase::GetLoginRewards() {
                                    Bind(this, &DailyLoginBonusBase::AbandonClaim));
 }
 
-Routine DailyLoginBonusBase::Claim() {
-  co_await Seconds(kSecondsBeforeStamp);
+// The step is paid at once, so that a reply whose screen has gone keeps it; the stamp follows.
+void DailyLoginBonusBase::ClaimCallback() {
   const int step = _currentStep++;
   PayStep(step);
+  StartRoutine(Claim(step));
+}
+
+Routine DailyLoginBonusBase::Claim(int step) {
+  co_await Seconds(kSecondsBeforeStamp);
   _blockTouchPanel->Hide();
   const auto tile = _rewardsPanel->ChildAt(step % _stageRewards);
   DrawTile(*tile, step);

@@ -41,8 +41,8 @@ class DailyLoginBonusBase : public Component {
   int TodaysStep() const;
   rules::Reward RewardOf(int step) const;
   void DrawTile(const Node& tile, int step) const;
-  void ClaimCallback() { StartRoutine(Claim()); }
-  Routine Claim();
+  void ClaimCallback();
+  Routine Claim(int step);
   void PayStep(int step) const;
   void AbandonClaim() const;
   void Browse(int step) const;
