@@ -21,6 +21,9 @@ void Http::SetPace(Pace pace) {
 void Http::SetFaults(std::function<Fault(const std::string&)> faultOf) {
   Shared<HttpClient>().faultOf = std::move(faultOf);
 }
+void Http::SetHolds(std::function<bool(const std::string&)> holds) {
+  Shared<HttpClient>().holds = std::move(holds);
+}
 
 std::string UrlEncode(std::string_view text) {
   constexpr std::string_view kUnchanged = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.!*()";

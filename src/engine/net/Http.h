@@ -55,6 +55,8 @@ class Http {
   static void SetPace(Pace pace);
   // Asked once for each request, as it is sent.
   static void SetFaults(std::function<Fault(const std::string& url)> faultOf);
+  // The requests that it picks wait unsent, whatever the pace, while the others go on.
+  static void SetHolds(std::function<bool(const std::string& url)> holds);
 };
 
 // The encoding of HTML forms: a space becomes "+", and all but letters, digits and -_.!*() become "%XX".

@@ -24,7 +24,7 @@ HttpClient::~HttpClient() {
 
 void HttpClient::Add(HttpRequest request, Http::Callback onFinished) {
   _jobs.emplace_back(std::move(request), std::move(onFinished));
-  if (pace != Http::Pace::Free) return;
+  if (pace != Http::Pace::Free || IsHeld(_jobs.back())) return;
   // Sent now, so that the reply can be there by the next frame.
   Start(_jobs.back().exchange);
   Advance();
@@ -38,7 +38,9 @@ void HttpClient::Poll() {
 
 void HttpClient::PollWithinBudget() {
   const auto deadline = Stopwatch::now() + kChainBudget;
-  for (Job& job : _jobs) Start(job.exchange);
+  for (Job& job : _jobs) {
+    if (!IsHeld(job)) Start(job.exchange);
+  }
   Advance();
   // A frame waits only once a reply has come, since another is then likely to follow.
   if (!DeliverNext()) return;
@@ -49,8 +51,10 @@ void HttpClient::PollWithinBudget() {
 }
 
 void HttpClient::PollUntilIdle() {
-  while (!IsIdle() && pace == Http::Pace::Lockstep) {
-    Start(_jobs.front().exchange);
+  while (pace == Http::Pace::Lockstep) {
+    const auto next = std::ranges::find_if(_jobs, [this](const Job& job) { return !IsHeld(job); });
+    if (next == _jobs.end()) return;
+    Start(next->exchange);
     Advance();
     while (!DeliverNext()) AwaitTraffic(kLongestSleep);
   }

@@ -21,6 +21,7 @@ class HttpClient {
 
   Http::Pace pace = Http::Pace::Free;
   std::function<Http::Fault(const std::string&)> faultOf;
+  std::function<bool(const std::string&)> holds;
 
  private:
   struct Job {
@@ -30,6 +31,7 @@ class HttpClient {
     Http::Callback onFinished;
   };
 
+  bool IsHeld(const Job& job) const { return holds && !job.exchange.IsStarted() && holds(job.exchange.Url()); }
   void PollWithinBudget();
   void PollUntilIdle();
   void Start(HttpExchange& exchange);

@@ -1,3 +1,4 @@
+#include "engine/net/Http.h"
 #include "engine/render/Image.h"
 #include "journeys/home/HomeSteps.h"
 #include "journeys/levels/LevelJourney.h"
@@ -43,6 +44,30 @@ TEST(LoginBonus, StampsAndPaysEachDueBonusOnce) {
   EXPECT_EQ(game.TextOf("Tile7/Step"), "STEP 7");
   game.Tap("Next");
   game.WaitFor("DailyLoginBonusPanel");
+}
+
+// The special bonus's claim is answered after home has gone: it is paid all the same, and not offered again.
+TEST(LoginBonus, AClaimAnsweredAfterHomeHasGoneIsPaid) {
+  Journey game;
+  const int scrolls = Held(game, "C19");
+  game.AdvanceClock(24h);
+  game.Relaunch();
+  Http::SetHolds([](const std::string& url) { return url.find("/dailyLogin/getCurrentRewards.php") != url.npos; });
+  game.ArriveHome();
+  game.WaitUntil([] { return !Http::IsIdle(); }, "the claim");
+  game.GoToScene("OptionsMenu");
+  Http::SetHolds({});
+  game.WaitUntil([] { return Http::IsIdle(); }, "its reply");
+  EXPECT_EQ(Held(game, "C19"), scrolls + 1);
+
+  game.Relaunch();
+  game.ArriveHome();
+  game.WaitFor("DailyLoginBonusPanel");
+  EXPECT_FALSE(game.IsShown("SpecialLoginBonusPanel"));
+  EXPECT_EQ(Held(game, "C19"), scrolls + 1);
+  game.WaitForText("2/9");
+  game.Tap("DailyLoginBonusPanel/Close");
+  game.RestartAndCompare();
 }
 
 TEST(LoginBonus, ClaimsOnlyTheDueOneWhereverItStands) {
