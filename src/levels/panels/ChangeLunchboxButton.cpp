@@ -46,7 +46,7 @@ void ChangeLunchboxButton::ConfirmChange() {
 
 // The change is kept before anything is drawn, so that a reply whose screen has gone keeps it.
 void ChangeLunchboxButton::ConfirmChangeCallback(const std::string& lunchboxCode) {
-  ChangeLunchboxController::KeepChange(_lunchboxSlot, lunchboxCode);
+  ChangeLunchboxController::ChangeLunchbox(_lunchboxSlot, lunchboxCode);
   _changeAlert->Close();
   _controller->ShowChange(_lunchboxSlot);
 }

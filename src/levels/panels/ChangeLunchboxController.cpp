@@ -61,7 +61,7 @@ void ChangeLunchboxController::ShowChangeLunchboxPanel() {
   AlertPopupManager::ShowActiveTextAlert("Not enough " + GeneralInfo::GetCurrencyName(kScroll), GetNode());
 }
 
-void ChangeLunchboxController::KeepChange(int slot, const std::string& lunchboxCode) {
+void ChangeLunchboxController::ChangeLunchbox(int slot, const std::string& lunchboxCode) {
   GameManagerScript::UpdateCurrency(kScroll, -1);
   save::PutLunchbox(slot, lunchboxCode);
   GameSaveManager::SyncFile();

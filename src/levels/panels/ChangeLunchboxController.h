@@ -13,7 +13,7 @@ class ChangeLunchboxController final : public Component {
   static void Centre(const Handle<Node>& lunchbox) { lunchbox->SetPosition({0, lunchbox->Position().y}); }
 
   // Once the server has agreed: the found lunchbox takes the slot, for a scroll.
-  static void KeepChange(int slot, const std::string& lunchboxCode);
+  static void ChangeLunchbox(int slot, const std::string& lunchboxCode);
 
   void SetLunchboxCode(std::string lunchboxCode);
   const std::string& LunchboxCode() const { return _lunchboxCode; }

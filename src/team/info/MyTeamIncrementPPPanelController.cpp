@@ -16,7 +16,6 @@
 #include "core/powers/PowerCardPanel.h"
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
-#include "data/save/Powers.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "rules/PowerPoints.h"
@@ -131,10 +130,7 @@ void MyTeamIncrementPPPanelController::PumpUp() {
 // screen has gone keeps the whole pump-up.
 void MyTeamIncrementPPPanelController::PumpUpCallback(const std::string& item, int added) {
   GameManagerScript::UpdateCurrency(item, -ConversionFactor(item) * added);
-  save::Power power = save::LoadPower(_powerCode);
-  power.pp += added;
-  save::SavePower(_powerCode, power);
-  GameSaveManager::SyncFile();
+  MyTeamPowerInfoPanelController::IncrementPowerPP(_powerCode, added);
   // The panel goes first, so that the power's toast finds the card's own controls uncovered.
   Hide();
   _controller->ShowAddedPP(added);

@@ -22,7 +22,8 @@ class MyTeamPowerInfoPanelController final : public PowerCardPanel {
   // The picture is hidden while a result plays over the card.
   void ReEnablePower() const { _powerImage->Show(); }
 
-  // These three are in PowerUpgrades.cpp.
+  // These four are in PowerUpgrades.cpp. The pump-up keeps the points, then the panel shows them.
+  static void IncrementPowerPP(std::string_view powerCode, int ppIncrement);
   void ShowAddedPP(int ppIncrement);
   void EvolvePower();
   void TranscendPower();

@@ -28,7 +28,13 @@ constexpr char kTranscendPath[] = "/api/myTeam/transcendePower.php?pValue=";
 
 }  // namespace
 
-// The pump-up panel has kept the power's new points.
+void MyTeamPowerInfoPanelController::IncrementPowerPP(std::string_view powerCode, int ppIncrement) {
+  save::Power power = save::LoadPower(powerCode);
+  power.pp += ppIncrement;
+  save::SavePower(powerCode, power);
+  GameSaveManager::SyncFile();
+}
+
 void MyTeamPowerInfoPanelController::ShowAddedPP(int ppIncrement) {
   MyTeamController::Find()->UpdatePowersAfterUpgrade();
   SetInfoPanel(_powerCode);
