@@ -4,6 +4,7 @@
 
 #include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
+#include "core/game/MainCanvas.h"
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -21,6 +22,11 @@ struct Stores {
   KeyValueFile _dialoguesFile{Engine::DataFolder() / "dialogues_en.data"};
 };
 
+// A sync that failed before the first screen, which tells it.
+struct Untold {
+  bool diskFull = false;
+};
+
 KeyValueFile& Main() {
   return Shared<Stores>()._saveDataFile;
 }
@@ -33,12 +39,20 @@ bool HasValue(std::string_view key) {
 // A full disk ends no action of the game: what it applied stays in memory, and the next sync that finds room writes
 // it, since the store is still unsynced.
 // Each failed sync is told, unless the last telling is still on the screen.
+void TellDiskFull() {
+  if (!Node::Find(kMainCanvasName)) {
+    Shared<Untold>().diskFull = true;
+    return;
+  }
+  if (!AlertPopupManager::ShowsTextAlert(kDiskFullNotice)) AlertPopupManager::ShowActiveTextAlert(kDiskFullNotice);
+}
+
 void Sync(KeyValueFile& store) {
   try {
     store.Sync();
   } catch (const DiskFull& full) {
     Log::Warning(full.what());
-    if (!AlertPopupManager::ShowsTextAlert(kDiskFullNotice)) AlertPopupManager::ShowActiveTextAlert(kDiskFullNotice);
+    TellDiskFull();
   }
 }
 
@@ -53,6 +67,10 @@ int ReadInt(const KeyValueFile& store, std::string_view key, int defaultValue) {
 
 void GameSaveManager::Open() {
   Shared<Stores>();
+}
+
+std::string GameSaveManager::TakeUntoldNotice() {
+  return std::exchange(Shared<Untold>().diskFull, false) ? kDiskFullNotice : "";
 }
 
 std::string GameSaveManager::LoadValueFromFile(std::string_view key, std::string_view defaultValue) {

@@ -36,5 +36,17 @@ TEST(FullDisk, TheGamePlaysOnSaysSoAndLosesNothingOnceThereIsRoom) {
   EXPECT_FALSE(game.IsShown("ProfileAvatarUnlocked"));
 }
 
+// The badges are written anew as the game starts, before it has any screen to tell of a full disk on.
+TEST(FullDisk, ASyncBeforeTheFirstScreenIsToldThere) {
+  Journey game(PlayerKind::Ready);
+  game.Set("notification", "");
+  FileSizeLimit limit(kRoom);
+  game.Relaunch();
+  game.WaitForText(kDiskFull);
+  limit.Lift();
+  game.GoHome();
+  EXPECT_EQ(game.Get("notification"), "{}");
+}
+
 }  // namespace
 }  // namespace brisquel
