@@ -5,6 +5,8 @@
 #include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
 #include "core/game/MainCanvas.h"
+#include "core/save/DamagedStores.h"
+#include "data/save/JsonKeys.h"
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -17,7 +19,7 @@ namespace {
 constexpr char kDiskFullNotice[] = "The disk is full: progress could not be saved";
 
 struct Stores {
-  KeyValueFile _saveDataFile{Engine::DataFolder() / "Save.data"};
+  KeyValueFile _saveDataFile{Engine::DataFolder() / "Save.data", Shared<Disk>(), keys::HoldsJson};
   KeyValueFile _assetBundlesVersionsFile{GameManagerScript::GetAssetBundlesPath() / "ab_versions.data"};
   KeyValueFile _dialoguesFile{Engine::DataFolder() / "dialogues_en.data"};
 };
@@ -128,8 +130,16 @@ void GameSaveManager::DeleteSaveFile() {
   Main().DeleteFile();
 }
 
+// A value found damaged as it is read is mended there, and told as at the opening.
 Json GameSaveManager::LoadJson(std::string_view key) {
-  return Main().GetJson(key);
+  try {
+    Json json = Main().GetJson(key);
+    if (KeyValueFile::HasRecoveries()) DamagedStores::ReportAndTell();
+    return json;
+  } catch (const Error&) {
+    if (KeyValueFile::HasRecoveries()) DamagedStores::ReportAndTell();
+    throw;
+  }
 }
 Json GameSaveManager::LoadJson(std::string_view key, const Json& defaultValue) {
   return HasValue(key) ? LoadJson(key) : defaultValue;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/save/GameSaveManager.h"
 #include "driver/Journey.h"
 #include "server/player/Player.h"
 #include "support/FileSizeLimit.h"
@@ -36,10 +37,11 @@ TEST(FullDisk, TheGamePlaysOnSaysSoAndLosesNothingOnceThereIsRoom) {
   EXPECT_FALSE(game.IsShown("ProfileAvatarUnlocked"));
 }
 
-// The badges are written anew as the game starts, before it has any screen to tell of a full disk on.
+// Badges that were never saved are written as the game starts, before it has any screen to tell of a full disk on.
 TEST(FullDisk, ASyncBeforeTheFirstScreenIsToldThere) {
   Journey game(PlayerKind::Ready);
-  game.Set("notification", "");
+  GameSaveManager::DeleteKey("notification", true);
+  game.Set("filler", "1");  // and so has the backup
   FileSizeLimit limit(kRoom);
   game.Relaunch();
   game.WaitForText(kDiskFull);
