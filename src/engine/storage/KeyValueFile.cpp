@@ -49,7 +49,8 @@ bool KeyValueFile::HasRecoveries() {
   return !Shared<Recoveries>().made.empty();
 }
 
-// What the game writes as JSON always begins so, and none of the plain texts that it keeps does.
+// What the game writes as JSON always begins so, and none of the plain texts that it keeps does; under a key that holds
+// JSON, any other first byte is damage too.
 bool KeyValueFile::IsDamaged(std::string_view key, const std::string& value) const {
   const bool looksLikeJson = value.starts_with('{') || value.starts_with('[');
   const bool holdsJson = looksLikeJson || (_holdsJson && _holdsJson(key));
@@ -114,18 +115,22 @@ std::string KeyValueFile::Get(std::string_view key, std::string_view fallback) c
 }
 
 Json KeyValueFile::GetJson(std::string_view key) {
-  auto found = _entries.find(key);
+  const auto found = _entries.find(key);
   if (found == _entries.end()) throw Error("nothing is saved under \"{}\"", key);
-  // Damaged since the opening, or in a way that the opening could not tell: the first reading checks it.
-  if (!found->second.parsed && IsDamaged(key, found->second.value)) {
+  Entry* entry = &found->second;
+  if (!entry->parsed) entry->parsed = Json::TryParse(entry->value);
+  const bool structured = entry->parsed && (entry->parsed->IsObject() || entry->parsed->IsArray());
+  // Damaged since the opening, or in a way that the opening could not tell.
+  if (!structured && IsDamaged(key, entry->value)) {
     Recovery recovery{.file = _file, .fromBackup = true};
     Mend({std::string(key)}, ReadBackup(), recovery);
     Shared<Recoveries>().made.push_back(std::move(recovery));
-    found = _entries.find(key);
+    const auto mended = _entries.find(key);
+    entry = mended == _entries.end() ? nullptr : &mended->second;
+    if (entry) entry->parsed = Json::TryParse(entry->value);
   }
-  if (found != _entries.end() && !found->second.parsed) found->second.parsed = Json::TryParse(found->second.value);
-  if (found == _entries.end() || !found->second.parsed) throw Error("what is saved under \"{}\" is not JSON", key);
-  return *found->second.parsed;
+  if (!entry || !entry->parsed) throw Error("what is saved under \"{}\" is not JSON", key);
+  return *entry->parsed;
 }
 
 std::vector<std::string> KeyValueFile::Keys() const {
