@@ -19,7 +19,7 @@ namespace brisquel {
 // neither file there, the store opens empty.
 // A value that begins as a JSON object or array must be whole JSON, and so must every value under a key that the owner
 // says holds JSON, whatever its first byte. When one is not, the file is kept as damaged too; the value is taken from
-// the backup where it is whole there, and is otherwise dropped. GetJson mends a value so that it finds later.
+// the backup where it is whole there, and is otherwise dropped. GetJson mends so a damaged value that it comes upon.
 class KeyValueFile {
  public:
   // Whether the key's value must be a JSON object or array.
