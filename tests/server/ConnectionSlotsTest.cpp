@@ -110,9 +110,9 @@ TEST(Slots, AReplyIsNeverCutWhileItIsWritten) {
   EXPECT_EQ(player.ReadReply(seconds(10)), Response::kOk);
 }
 
-// With every slot in a request, newcomers wait for one in turn, twice as many as there are slots; one more is closed at
-// once.
-TEST(Slots, NewcomersWaitInTurnAndPastTheQueueAreRefused) {
+// With every slot in a request, newcomers wait for one in turn, twice as many as there are slots; when one more comes,
+// the longest waiter gives way to it.
+TEST(Slots, NewcomersWaitInTurnAndTheLongestWaiterGivesWayPastTheQueue) {
   const TemporaryFolder folder;
   ServerOptions options = TestServerOptions(folder.Path());
   options.maxConnections = 2;
@@ -131,20 +131,31 @@ TEST(Slots, NewcomersWaitInTurnAndPastTheQueueAreRefused) {
     players.push_back(open());
     ASSERT_TRUE(players.back()->Send(kRequest));
   }
-  std::vector<std::future<int>> waiting;
-  for (int newcomer = 0; newcomer < 2 * options.maxConnections; ++newcomer) {
-    waiting.push_back(std::async(std::launch::async, [&] {
+  std::vector<std::future<int>> newcomers;
+  for (int newcomer = 0; newcomer < 2 * options.maxConnections + 1; ++newcomer) {
+    newcomers.push_back(std::async(std::launch::async, [&] {
       auto connection = open();
       return connection->handshaken && connection->Send(kRequest) ? connection->ReadReply(seconds(5)) : 0;
     }));
   }
-  std::this_thread::sleep_for(milliseconds(200));
-  RawConnection refused(BackendPort(server), "127.0.0.1");
-  EXPECT_TRUE(refused.Closed(kServedWithin));
+  // Whichever came last, the one closed is the one that had waited longest, and it is closed before any is served.
+  const auto deadline = std::chrono::steady_clock::now() + seconds(10);
+  auto closed = newcomers.end();
+  while (closed == newcomers.end() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(10));
+    closed = std::ranges::find_if(newcomers, [](std::future<int>& newcomer) {
+      return newcomer.wait_for(seconds(0)) == std::future_status::ready;
+    });
+  }
+  ASSERT_NE(closed, newcomers.end());
+  EXPECT_EQ(closed->get(), 0);
 
   released.set_value();
   for (auto& player : players) EXPECT_EQ(player->ReadReply(), Response::kOk);
-  for (auto& newcomer : waiting) EXPECT_EQ(newcomer.get(), Response::kOk);
+  for (auto& newcomer : newcomers) {
+    if (!newcomer.valid()) continue;
+    EXPECT_EQ(newcomer.get(), Response::kOk);
+  }
 }
 
 }  // namespace
