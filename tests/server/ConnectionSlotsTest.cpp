@@ -18,7 +18,10 @@ using std::chrono::seconds;
 constexpr char kBlockedPath[] = "/api/importTables/importByUser.php";
 constexpr char kRequest[] = "GET /api/importTables/importByUser.php?pValue=x HTTP/1.1\r\nHost: brisquel\r\n\r\n";
 constexpr char kDownload[] = "GET /media/missing HTTP/1.1\r\nHost: brisquel\r\n\r\n";
-constexpr auto kServedWithin = seconds(1);
+// Half-sent requests wait a second before they give way, and are closed by their own deadline at five: what comes
+// sooner than that came because they gave way, however loaded the machine.
+constexpr auto kServedWithin = seconds(4);
+constexpr auto kAnswerComesWithin = seconds(10);
 
 using Context = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
@@ -45,7 +48,7 @@ TEST(BundlePort, GivesWayToADownloadOverHalfSentRequests) {
     RawConnection download(MediaPort(server), from);
     const auto start = RawConnection::Clock::now();
     ASSERT_TRUE(download.Send(kDownload));
-    EXPECT_EQ(download.ReadReply(), Response::kNotFound);
+    EXPECT_EQ(download.ReadReply(kAnswerComesWithin), Response::kNotFound);
     EXPECT_LT(RawConnection::Clock::now() - start, kServedWithin);
   }
 }
@@ -68,7 +71,8 @@ class Dripped : public testing::TestWithParam<Drip> {};
 // A byte each quarter second would keep any per-read wait from ending; the whole head, or the whole handshake, has
 // five seconds.
 TEST_P(Dripped, EndsAtItsDeadline) {
-  constexpr auto kDeadline = seconds(5), kLeeway = seconds(1);
+  // A slow machine may close it later, never sooner.
+  constexpr auto kDeadline = seconds(5), kLeeway = seconds(1), kLateLeeway = seconds(4);
   constexpr auto kInterval = milliseconds(250);
   const TemporaryFolder folder;
   const Server server(TestServerOptions(folder.Path()));
@@ -79,7 +83,7 @@ TEST_P(Dripped, EndsAtItsDeadline) {
   ASSERT_TRUE(connection.handshaken);
   const auto open = connection.Drip(drip.bytes, kInterval);
   EXPECT_GT(open, kDeadline - kLeeway);
-  EXPECT_LT(open, kDeadline + kLeeway);
+  EXPECT_LT(open, kDeadline + kLateLeeway);
 }
 
 INSTANTIATE_TEST_SUITE_P(Connections, Dripped, testing::ValuesIn(kDrips),

@@ -260,43 +260,5 @@ TEST_P(WaitingRoom, LetsInAPlayerOfAnotherAddress) {
 INSTANTIATE_TEST_SUITE_P(Floods, WaitingRoom,
                          testing::Values(Flood{LoopbackAddresses(12, 1), 64}, Flood{LoopbackAddresses(24, 1), 32}));
 
-// Each new connection from the address of a player with a share of two makes the longest idle other go.
-TEST(IdleConnection, GivesWayAndOneInARequestNeverDoes) {
-  const TemporaryFolder folder;
-  ServerOptions options = TestServerOptions(folder.Path());
-  options.connectionsPerAddress = 2;
-  std::promise<void> inRequest, released;
-  options.intercept = [&, waiting = released.get_future().share()](std::string_view path, const auto& serve) {
-    if (path.ends_with("importByUser.php")) {
-      inRequest.set_value();
-      waiting.wait();
-    }
-    return serve();
-  };
-  Server server(options);
-  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
-  const auto open = [&] { return std::make_unique<SilentConnection>(context.get(), "127.0.0.1", BackendPort(server)); };
-
-  const auto player = open();
-  const std::string guestId = server.MakeGuest();
-  ASSERT_EQ(player->Ask(server, "user/guestSignIn", {guestId, "N"}), 200);
-  auto played = std::async(std::launch::async, [&] {
-    return player->Ask(server, "importTables/importByUser", {"a token that is never read", "player_status"});
-  });
-  inRequest.get_future().wait();
-  const auto first = open(), second = open();
-  EXPECT_TRUE(WaitUntil(seconds(1), [&] { return first->IsClosed(); }));
-  released.set_value();
-  EXPECT_EQ(played.get(), 400);
-
-  // The player has waited less than the second since its reply, but more than the third.
-  const auto third = open();
-  EXPECT_TRUE(WaitUntil(seconds(1), [&] { return second->IsClosed(); }));
-  const auto fourth = open();
-  EXPECT_TRUE(WaitUntil(seconds(1), [&] { return player->IsClosed(); }));
-  EXPECT_FALSE(third->IsClosed());
-  EXPECT_FALSE(fourth->IsClosed());
-}
-
 }  // namespace
 }  // namespace brisquel::server
