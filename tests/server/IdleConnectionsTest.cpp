@@ -22,7 +22,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::seconds;
 
-constexpr auto kPlayerWaitsAtMost = seconds(2);
+// An idle connection gives way after a second, and is closed at five in any case: a player served sooner than this was
+// given way to, and a loaded machine still has time to serve it.
+constexpr auto kPlayerWaitsAtMost = seconds(4);
 constexpr auto kIdleClosedWithin = seconds(10);
 constexpr auto kPoll = std::chrono::milliseconds(20);
 constexpr timeval kHandshakeWaitsAtMost{.tv_sec = 2};
@@ -252,7 +254,7 @@ TEST_P(WaitingRoom, LetsInAPlayerOfAnotherAddress) {
     EXPECT_EQ(player.Ask(_server, "user/guestSignIn", {"", "N"}), 200);
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     RecordProperty("waitedMs" + address, static_cast<int>(waited.count()));
-    EXPECT_LT(waited, kIdleClosedWithin);
+    EXPECT_LT(waited, kPlayerWaitsAtMost);
   }
 }
 
