@@ -43,6 +43,10 @@ struct LevelPlay {
 };
 MostOfPlay MostOfLevel(const LevelPlay& play);
 
+// The game's bot, quicker than any player, has kept a run going for 38 minutes at most. A result that comes later than
+// this, with room for a luckier run and a slow reply, has waited for its score rather than played for it.
+inline constexpr int64_t kLongestEndlessRunSeconds = 60 * 60;
+
 MostOfPlay MostOfEndlessRun(int lives, int64_t seconds);
 // The same run once it is known to have popped so many.
 MostOfPlay WithPops(const MostOfPlay& most, int64_t pops);

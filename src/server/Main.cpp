@@ -35,8 +35,9 @@ void ServeUntilInterrupted(const ServerOptions& options, bool maintenance) {
   server.SetMaintenance(maintenance);
   const auto settingsFile = options.dataFolder / "client-settings.json";
   WriteClientSettings(server.Settings(), settingsFile);
-  fmt::print("Listening on {}. Play with: brisquel --settings {}\n", server.Settings().backendUrl,
-             settingsFile.string());
+  // The game is started from its own folder, as its README says.
+  fmt::print("Listening on {}. Play with: ./run --settings {}\n", server.Settings().backendUrl,
+             std::filesystem::absolute(settingsFile).string());
   std::fflush(stdout);
 
   int received = 0;

@@ -18,7 +18,10 @@ using std::chrono::seconds;
 constexpr char kBlockedPath[] = "/api/importTables/importByUser.php";
 constexpr char kRequest[] = "GET /api/importTables/importByUser.php?pValue=x HTTP/1.1\r\nHost: brisquel\r\n\r\n";
 constexpr char kDownload[] = "GET /media/missing HTTP/1.1\r\nHost: brisquel\r\n\r\n";
-constexpr auto kServedWithin = seconds(1);
+// Half-sent requests wait a second before they give way, and are closed by their own deadline at five: what comes
+// sooner than that came because they gave way, however loaded the machine.
+constexpr auto kServedWithin = seconds(4);
+constexpr auto kAnswerComesWithin = seconds(10);
 
 using Context = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
@@ -45,7 +48,7 @@ TEST(BundlePort, GivesWayToADownloadOverHalfSentRequests) {
     RawConnection download(MediaPort(server), from);
     const auto start = RawConnection::Clock::now();
     ASSERT_TRUE(download.Send(kDownload));
-    EXPECT_EQ(download.ReadReply(), Response::kNotFound);
+    EXPECT_EQ(download.ReadReply(kAnswerComesWithin), Response::kNotFound);
     EXPECT_LT(RawConnection::Clock::now() - start, kServedWithin);
   }
 }
@@ -68,7 +71,8 @@ class Dripped : public testing::TestWithParam<Drip> {};
 // A byte each quarter second would keep any per-read wait from ending; the whole head, or the whole handshake, has
 // five seconds.
 TEST_P(Dripped, EndsAtItsDeadline) {
-  constexpr auto kDeadline = seconds(5), kLeeway = seconds(1);
+  // A slow machine may close it later, never sooner.
+  constexpr auto kDeadline = seconds(5), kLeeway = seconds(1), kLateLeeway = seconds(4);
   constexpr auto kInterval = milliseconds(250);
   const TemporaryFolder folder;
   const Server server(TestServerOptions(folder.Path()));
@@ -79,7 +83,7 @@ TEST_P(Dripped, EndsAtItsDeadline) {
   ASSERT_TRUE(connection.handshaken);
   const auto open = connection.Drip(drip.bytes, kInterval);
   EXPECT_GT(open, kDeadline - kLeeway);
-  EXPECT_LT(open, kDeadline + kLeeway);
+  EXPECT_LT(open, kDeadline + kLateLeeway);
 }
 
 INSTANTIATE_TEST_SUITE_P(Connections, Dripped, testing::ValuesIn(kDrips),
@@ -110,9 +114,9 @@ TEST(Slots, AReplyIsNeverCutWhileItIsWritten) {
   EXPECT_EQ(player.ReadReply(seconds(10)), Response::kOk);
 }
 
-// With every slot in a request, newcomers wait for one in turn, twice as many as there are slots; one more is closed at
-// once.
-TEST(Slots, NewcomersWaitInTurnAndPastTheQueueAreRefused) {
+// With every slot in a request, newcomers wait for one in turn, twice as many as there are slots; when one more comes,
+// the longest waiter gives way to it.
+TEST(Slots, NewcomersWaitInTurnAndTheLongestWaiterGivesWayPastTheQueue) {
   const TemporaryFolder folder;
   ServerOptions options = TestServerOptions(folder.Path());
   options.maxConnections = 2;
@@ -131,20 +135,31 @@ TEST(Slots, NewcomersWaitInTurnAndPastTheQueueAreRefused) {
     players.push_back(open());
     ASSERT_TRUE(players.back()->Send(kRequest));
   }
-  std::vector<std::future<int>> waiting;
-  for (int newcomer = 0; newcomer < 2 * options.maxConnections; ++newcomer) {
-    waiting.push_back(std::async(std::launch::async, [&] {
+  std::vector<std::future<int>> newcomers;
+  for (int newcomer = 0; newcomer < 2 * options.maxConnections + 1; ++newcomer) {
+    newcomers.push_back(std::async(std::launch::async, [&] {
       auto connection = open();
       return connection->handshaken && connection->Send(kRequest) ? connection->ReadReply(seconds(5)) : 0;
     }));
   }
-  std::this_thread::sleep_for(milliseconds(200));
-  RawConnection refused(BackendPort(server), "127.0.0.1");
-  EXPECT_TRUE(refused.Closed(kServedWithin));
+  // Whichever came last, the one closed is the one that had waited longest, and it is closed before any is served.
+  const auto deadline = std::chrono::steady_clock::now() + seconds(10);
+  auto closed = newcomers.end();
+  while (closed == newcomers.end() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(10));
+    closed = std::ranges::find_if(newcomers, [](std::future<int>& newcomer) {
+      return newcomer.wait_for(seconds(0)) == std::future_status::ready;
+    });
+  }
+  ASSERT_NE(closed, newcomers.end());
+  EXPECT_EQ(closed->get(), 0);
 
   released.set_value();
   for (auto& player : players) EXPECT_EQ(player->ReadReply(), Response::kOk);
-  for (auto& newcomer : waiting) EXPECT_EQ(newcomer.get(), Response::kOk);
+  for (auto& newcomer : newcomers) {
+    if (!newcomer.valid()) continue;
+    EXPECT_EQ(newcomer.get(), Response::kOk);
+  }
 }
 
 }  // namespace

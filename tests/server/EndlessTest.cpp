@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "rules/ResultBounds.h"
 #include "server/ServerTest.h"
 
 namespace brisquel::server {
@@ -63,6 +64,25 @@ TEST_F(EndlessEndpoints, ARunIsBoundByWhatItsLengthCanGive) {
   }
   Accepted(kEndRun, Result(206'400, 420, 472, "CS200"));
   EXPECT_EQ(State().endless.bestStreak, 472);
+}
+
+// A run lasts no longer than the best of the game's bots can keep one going, with room to spare: a result that comes
+// later has only waited for its score, and is refused, however little it claims.
+TEST_F(EndlessEndpoints, ARunExpiresPastTheLongestThatOneCanLast) {
+  Edit([](Player& player) { player.wallet["C15"] = 3; });
+  Accepted(kStartRun, {"C15"});
+  _now += rules::result_bounds::kLongestEndlessRunSeconds;
+  Accepted(kEndRun, Result(100, 6, 1));
+  EXPECT_EQ(State().endless.bestTime, rules::result_bounds::kLongestEndlessRunSeconds);
+
+  constexpr int64_t kDay = 24 * 60 * 60;
+  for (const int64_t late : {rules::result_bounds::kLongestEndlessRunSeconds + 1, kDay}) {
+    Accepted(kStartRun, {"C15"});
+    _now += late;
+    ExpectRefused(kEndRun, Result(100, 6, 1));
+  }
+  EXPECT_EQ(State().endless.bestTime, rules::result_bounds::kLongestEndlessRunSeconds);
+  EXPECT_EQ(State().endless.bestScore, 100);
 }
 
 }  // namespace

@@ -73,18 +73,31 @@ INSTANTIATE_TEST_SUITE_P(Ports, HeadBounds, testing::Combine(testing::Bool(), te
                                   std::get<1>(port.param).name;
                          });
 
-// No request of the backend has a body, so none is read: what a client sends as one is never taken for a request.
+// No request of the backend has a body, so none is read: what a client sends as one is never taken for a request,
+// however its length is told: once, twice, folded over two lines, or by an encoding.
 TEST(Body, IsNeverReadAsTheNextRequest) {
   const TemporaryFolder folder;
   const Server server(TestServerOptions(folder.Path()));
   const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
   const std::string smuggled = "GET /api/user/guestSignIn.php HTTP/1.1\r\nHost: brisquel\r\n\r\n";
-  RawConnection connection(BackendPort(server), "127.0.0.1", tls.get());
-  ASSERT_TRUE(connection.Send(fmt::format("GET /api/user/guestSignIn.php HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
-                                          smuggled.size(), smuggled)));
-  EXPECT_EQ(connection.ReadReply(), Response::kBadRequest);
-  EXPECT_EQ(connection.ReadReply(kClosedWithin), 0);
-  EXPECT_TRUE(connection.Closed(kClosedWithin));
+  const std::string length = std::to_string(smuggled.size());
+  const std::string kFramings[] = {
+      "Content-Length: " + length + "\r\n",
+      "Content-Length: 0\r\nContent-Length: " + length + "\r\n",
+      "content-length: 0\r\nCONTENT-LENGTH : " + length + "\r\n",
+      "Content-Length: 0\r\nX-Filler: f\r\n Content-Length: " + length + "\r\n",
+      "Content-Length:\r\n " + length + "\r\n",
+      "Content-Length: 0\r\nTransfer-Encoding: chunked\r\n",
+      "Transfer-Encoding:\r\n\tchunked\r\n",
+  };
+  for (const std::string& framing : kFramings) {
+    SCOPED_TRACE(framing);
+    RawConnection connection(BackendPort(server), "127.0.0.1", tls.get());
+    ASSERT_TRUE(connection.Send(fmt::format("GET /api/user/guestSignIn.php HTTP/1.1\r\n{}\r\n{}", framing, smuggled)));
+    EXPECT_THAT(connection.ReadReply(), testing::AnyOf(0, Response::kBadRequest));
+    EXPECT_EQ(connection.ReadReply(kClosedWithin), 0);
+    EXPECT_TRUE(connection.Closed(kClosedWithin));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "server/HttpsClient.h"
+#include "support/RawConnection.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlayer.h"
 #include "support/TestServerOptions.h"
@@ -88,6 +89,28 @@ TEST_F(Https, MediaServesBundlesAndNothingElse) {
                            "/media/%2e%2e%2fplayers.sqlite", "/media//etc/passwd", "/media/home_ui%00", "/home_ui"}) {
     EXPECT_EQ(client.Get(path)->status, 404) << path;
   }
+}
+
+// TLS 1.2 offers only suites with forward secrecy and authenticated encryption, and TLS 1.3 is offered as it is.
+TEST_F(Https, OffersOnlyForwardSecretSealedSuites) {
+  const std::pair<const char*, bool> kTls12Suites[] = {
+      {"ECDHE-RSA-AES128-GCM-SHA256", true},
+      {"ECDHE-RSA-AES256-GCM-SHA384", true},
+      {"ECDHE-RSA-CHACHA20-POLY1305", true},
+      {"AES256-GCM-SHA384", false},
+      {"AES128-SHA", false},
+      {"ECDHE-RSA-AES128-SHA", false},
+      {"ECDHE-RSA-AES256-SHA384", false},
+  };
+  for (const auto& [suite, offered] : kTls12Suites) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    SSL_CTX_set_max_proto_version(tls.get(), TLS1_2_VERSION);
+    ASSERT_EQ(SSL_CTX_set_cipher_list(tls.get(), suite), 1) << suite;
+    EXPECT_EQ(RawConnection(BackendPort(_server), "127.0.0.1", tls.get()).handshaken, offered) << suite;
+  }
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls13{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+  SSL_CTX_set_min_proto_version(tls13.get(), TLS1_3_VERSION);
+  EXPECT_TRUE(RawConnection(BackendPort(_server), "127.0.0.1", tls13.get()).handshaken);
 }
 
 TEST_F(Https, APortInUseIsAnError) {

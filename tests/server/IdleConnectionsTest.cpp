@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,7 +22,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::seconds;
 
-constexpr auto kPlayerWaitsAtMost = seconds(2);
+// An idle connection gives way after a second, and is closed at five in any case: a player served sooner than this was
+// given way to, and a loaded machine still has time to serve it.
+constexpr auto kPlayerWaitsAtMost = seconds(4);
 constexpr auto kIdleClosedWithin = seconds(10);
 constexpr auto kPoll = std::chrono::milliseconds(20);
 constexpr timeval kHandshakeWaitsAtMost{.tv_sec = 2};
@@ -164,43 +168,99 @@ INSTANTIATE_TEST_SUITE_P(Floods, IdleConnections,
                          testing::Values(Flood{{"127.0.0.1"}, 300},
                                          Flood{{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}, 80}));
 
-// Each new connection from the address of a player with a share of two makes the longest idle other go.
-TEST(IdleConnection, GivesWayAndOneInARequestNeverDoes) {
-  const TemporaryFolder folder;
-  ServerOptions options = TestServerOptions(folder.Path());
-  options.connectionsPerAddress = 2;
-  std::promise<void> inRequest, released;
-  options.intercept = [&, waiting = released.get_future().share()](std::string_view path, const auto& serve) {
-    if (path.ends_with("importByUser.php")) {
-      inRequest.set_value();
-      waiting.wait();
+// Connections that never say a word, from many addresses, each opened again as soon as the server closes it.
+class SilentFlood {
+ public:
+  SilentFlood(int port, const Flood& flood) : _port(port) {
+    for (const std::string& address : flood.addresses) {
+      for (int count = 0; count < flood.connectionsEach; ++count) {
+        _from.push_back(address);
+        _sockets.push_back({.fd = Open(address), .events = POLLIN | POLLRDHUP});
+      }
     }
-    return serve();
-  };
-  Server server(options);
-  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
-  const auto open = [&] { return std::make_unique<SilentConnection>(context.get(), "127.0.0.1", BackendPort(server)); };
+    _thread = std::thread([this] { Reopen(); });
+  }
+  SilentFlood(const SilentFlood&) = delete;
+  ~SilentFlood() {
+    _stop = true;
+    _thread.join();
+    for (const pollfd& each : _sockets) close(each.fd);
+  }
 
-  const auto player = open();
-  const std::string guestId = server.MakeGuest();
-  ASSERT_EQ(player->Ask(server, "user/guestSignIn", {guestId, "N"}), 200);
-  auto played = std::async(std::launch::async, [&] {
-    return player->Ask(server, "importTables/importByUser", {"a token that is never read", "player_status"});
-  });
-  inRequest.get_future().wait();
-  const auto first = open(), second = open();
-  EXPECT_TRUE(WaitUntil(seconds(1), [&] { return first->IsClosed(); }));
-  released.set_value();
-  EXPECT_EQ(played.get(), 400);
+  int Reopened() const { return _reopened; }
 
-  // The player has waited less than the second since its reply, but more than the third.
-  const auto third = open();
-  EXPECT_TRUE(WaitUntil(seconds(1), [&] { return second->IsClosed(); }));
-  const auto fourth = open();
-  EXPECT_TRUE(WaitUntil(seconds(1), [&] { return player->IsClosed(); }));
-  EXPECT_FALSE(third->IsClosed());
-  EXPECT_FALSE(fourth->IsClosed());
+ private:
+  static constexpr auto kLastsAtMost = seconds(60);
+  static constexpr int kPollMs = 50;
+
+  int Open(const std::string& from) const {
+    const int opened = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in local = Address(from), server = Address("127.0.0.1", _port);
+    setsockopt(opened, SOL_SOCKET, SO_SNDTIMEO, &kHandshakeWaitsAtMost, sizeof kHandshakeWaitsAtMost);
+    bind(opened, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+    connect(opened, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+    return opened;
+  }
+
+  void Reopen() {
+    const auto deadline = Clock::now() + kLastsAtMost;
+    while (!_stop && Clock::now() < deadline) {
+      if (poll(_sockets.data(), _sockets.size(), kPollMs) <= 0) continue;
+      for (size_t index = 0; index < _sockets.size(); ++index) {
+        pollfd& each = _sockets[index];
+        if (each.revents == 0) continue;
+        char byte = 0;
+        const ssize_t read = recv(each.fd, &byte, 1, MSG_DONTWAIT);
+        if (read > 0 || (read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))) continue;
+        close(each.fd);
+        each.fd = Open(_from[index]);
+        ++_reopened;
+      }
+    }
+  }
+
+  const int _port;
+  std::vector<std::string> _from;
+  std::vector<pollfd> _sockets;
+  std::atomic<bool> _stop = false;
+  std::atomic<int> _reopened = 0;
+  std::thread _thread;
+};
+
+std::vector<std::string> LoopbackAddresses(int count, int firstHost) {
+  std::vector<std::string> addresses;
+  for (int host = firstHost; host < firstHost + count; ++host) addresses.push_back(fmt::format("127.0.1.{}", host));
+  return addresses;
 }
+
+class WaitingRoom : public IdleConnections {};
+
+// Every slot and waiting place is taken by a few addresses that never speak and come back at once, as many of them as
+// the server holds at most: players from other addresses still sign in, each in its turn.
+TEST_P(WaitingRoom, LetsInAPlayerOfAnotherAddress) {
+  const Flood& flood = GetParam();
+  ASSERT_EQ(flood.addresses.size() * flood.connectionsEach,
+            static_cast<size_t>(_options.maxConnections * (1 + 2)));  // The slots, and twice as many waiting.
+  const SilentFlood attack(BackendPort(_server), flood);
+  // The server closes them for one another once they wait for slots.
+  ASSERT_TRUE(WaitUntil(kIdleClosedWithin, [&] { return attack.Reopened() >= _options.maxConnections; }));
+
+  constexpr int kPlayers = 5;
+  for (const std::string& address : LoopbackAddresses(kPlayers, 200)) {
+    SCOPED_TRACE(address);
+    const auto start = Clock::now();
+    SilentConnection player(_context.get(), address, BackendPort(_server));
+    ASSERT_TRUE(player.handshaken);
+    EXPECT_EQ(player.Ask(_server, "user/guestSignIn", {"", "N"}), 200);
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    RecordProperty("waitedMs" + address, static_cast<int>(waited.count()));
+    EXPECT_LT(waited, kPlayerWaitsAtMost);
+  }
+}
+
+// Twelve addresses that hold their whole shares, and twice as many that hold half of theirs.
+INSTANTIATE_TEST_SUITE_P(Floods, WaitingRoom,
+                         testing::Values(Flood{LoopbackAddresses(12, 1), 64}, Flood{LoopbackAddresses(24, 1), 32}));
 
 }  // namespace
 }  // namespace brisquel::server

@@ -3,7 +3,11 @@
 #include <optional>
 #include <thread>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+
 #include "bench/Bench.h"
+#include "bench/Tour.h"
 #include "engine/base/Error.h"
 #include "rules/Currencies.h"
 #include "rules/Shop.h"
@@ -24,6 +28,10 @@ constexpr int kRequestsEach = 40;
 constexpr int kCrowd = 500;
 constexpr int kPurchasesEach = 20;
 constexpr double kMillisecondsPerSecond = 1000;
+// Kept connections that have signed in and say nothing more, as players between two requests.
+constexpr int kKeptConnections = 200;
+constexpr int kRichPlayers = 100;
+constexpr double kKilobytesPerMegabyte = 1024;
 constexpr rules::EmbersPack kPack = rules::kEmbersPacks.front();
 
 // A player who signs in and then reads its status, again and again, on one kept connection. Returns the time of each.
@@ -128,6 +136,37 @@ void BuyInACrowd(server::Server& host) {
   ReportAtMost("requests of 500 players with no reply at all", failed, 0, "");
 }
 
+// What each stored player takes in the store: its state, as the store keeps it.
+void StoredSize(const std::filesystem::path& folder) {
+  const SQLite::Database store((folder / "players.sqlite").string(), SQLite::OPEN_READONLY);
+  SQLite::Statement sizes(store, "SELECT count(*), avg(length(state)), max(length(state)) FROM players");
+  sizes.executeStep();
+  fmt::print("  {} players stored, each {:.1f} KB on average\n", sizes.getColumn(0).getInt(),
+             sizes.getColumn(1).getDouble() / kKilobytesPerMegabyte);
+  ReportAtMost("stored state of the largest player", sizes.getColumn(2).getDouble() / kKilobytesPerMegabyte, 64, "KB");
+}
+
+// Both ends are in this process, so this is what the server's end takes at most.
+void MemoryPerConnection(const server::Server& host, const std::vector<std::string>& guests) {
+  const double before = StatusMegabytes("VmRSS:");
+  std::vector<httplib::Client> kept;
+  for (int connection = 0; connection < kKeptConnections; ++connection) {
+    auto& client = kept.emplace_back(server::ConnectTo(host));
+    const auto signedIn = SendOver(client, host, "user/guestSignIn", {guests.at(connection), "N"});
+    if (!signedIn || signedIn->status != 200) throw Error("the sign-in was refused");
+  }
+  const double each = (StatusMegabytes("VmRSS:") - before) * kKilobytesPerMegabyte / kKeptConnections;
+  ReportAtMost("resident memory of a kept connection, both ends", each, 512, "KB");
+}
+
+// The store reads a player for each request and keeps none: memory does not grow with the players stored.
+void MemoryPerPlayer(server::Server& host) {
+  const double before = StatusMegabytes("VmRSS:");
+  for (int player = 0; player < kRichPlayers; ++player) server::MakeTestPlayer(host, server::TestPlayer::kRich);
+  const double each = (StatusMegabytes("VmRSS:") - before) * kKilobytesPerMegabyte / kRichPlayers;
+  ReportAtMost("resident memory of a stored player, made and written", each, 64, "KB");
+}
+
 const Benchmark kServer("server", [] {
   const TemporaryFolder folder;
   server::ServerOptions options = TestServerOptions(folder.Path());
@@ -152,6 +191,10 @@ const Benchmark kServer("server", [] {
   ReportAtMost("request of one of 200 players, 99th percentile", Percentile(all, 99), 400, "ms");
 
   BuyInACrowd(host);
+  MemoryPerConnection(host, guests);
+  MemoryPerPlayer(host);
+  StoredSize(folder.Path());
+  ReportAtMost("peak resident memory of the server and its players", StatusMegabytes("VmHWM:"), 1024, "MB");
 });
 
 }  // namespace

@@ -75,6 +75,7 @@ void PlayLevel(Driver& driver, Arguments given) {
   }
   WaitForPlay(driver);
   if (seconds > 0) bot.until = [end = Time::RealNow() + seconds] { return Time::RealNow() >= end; };
+  bot.patience = std::max(bot.patience, seconds);
   Autoplay(driver, bot);
 }
 

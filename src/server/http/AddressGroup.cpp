@@ -14,7 +14,8 @@ constexpr size_t kPrefixBytes = 8;  // A /64
 
 std::string AddressGroup(std::string_view address) {
   in6_addr bytes{};
-  const std::string text(address);
+  // A link-local peer comes with its zone ("fe80::3%lo"), which names our own interface, not the peer.
+  const std::string text(address.substr(0, address.find('%')));
   if (inet_pton(AF_INET6, text.c_str(), &bytes) != 1) return text;
   char written[INET6_ADDRSTRLEN] = "";
   if (IN6_IS_ADDR_V4MAPPED(&bytes)) {

@@ -1,6 +1,7 @@
 #include "server/http/ConnectionThreads.h"
 
 #include <algorithm>
+#include <map>
 #include <system_error>
 
 #include <fcntl.h>
@@ -16,6 +17,11 @@ namespace {
 // A newcomer waits no longer for a slot than a player would for a reply; twice as many may wait as are served.
 constexpr auto kLongestWait = std::chrono::seconds(10);
 constexpr size_t kWaitingPerSlot = 2;
+// As many again may be on their way in, before their address is known, so that a newcomer still comes far enough in
+// to make a waiting place for itself when they are all taken.
+constexpr size_t kArrivingPerSlot = 1;
+// Of the waiting places, an address may hold half of its share.
+constexpr size_t kWaitingShareDivisor = 2;
 // On loopback a handshake and a request take milliseconds, over a phone's link a few hundred. A busy connection gives
 // up its slot with its reply instead.
 constexpr auto kNextRequestGrace = std::chrono::seconds(1);
@@ -40,7 +46,7 @@ void ConnectionThreads::Serve(std::function<void()> connection) {
   std::unique_lock lock(_mutex);
   ForgetEnded();
   // Counts those on their way to the queue too, so that a burst of connections cannot make threads without end.
-  if (!_hungUp && _connections.size() - _slotsHeld < _limits.total * kWaitingPerSlot) {
+  if (!_hungUp && _connections.size() - _slotsHeld < _limits.total * (kWaitingPerSlot + kArrivingPerSlot)) {
     Connection& added = _connections.emplace_back();
     try {
       added.thread = std::thread([this, &added, run = connection] {
@@ -83,12 +89,13 @@ bool ConnectionThreads::Enter(int socket) {
     }
     Dismiss(*idle);
   }
+  MakeRoomToWait(*self);
   _queue.push_back(self);
   Admit();
   const auto deadline = self->since + kLongestWait;
   while (self->state == State::kQueued && Clock::now() < deadline) {
     self->turn.wait_for(lock, kLookAgain);
-    if (self->state == State::kQueued && _queue.front() == self) Admit();
+    if (self->state == State::kQueued && !_queue.empty() && _queue.front() == self) Admit();
   }
   std::erase(_queue, self);  // Before the connection can end and be forgotten.
   if (self->state == State::kWaiting) return true;
@@ -134,26 +141,60 @@ void ConnectionThreads::Join() {
 }
 
 void ConnectionThreads::Admit() {
-  while (!_queue.empty()) {
-    Connection& first = *_queue.front();
-    if (first.state != State::kQueued) {
-      _queue.pop_front();
-      continue;
-    }
+  while (Connection* next = NextInTurn()) {
     if (_slotsHeld >= _limits.total) {
       const bool oneIsLeaving = std::ranges::any_of(
           _connections, [](const Connection& each) { return each.holdsSlot && each.state == State::kLeaving; });
       if (oneIsLeaving) return;
-      if (Connection* idle = LongestIdle(nullptr, &first)) Dismiss(*idle);
+      if (Connection* idle = LongestIdle(nullptr, next)) Dismiss(*idle);
       return;
     }
-    first.state = State::kWaiting;
-    first.holdsSlot = true;
-    first.since = Clock::now();
+    next->state = State::kWaiting;
+    next->holdsSlot = true;
+    next->since = Clock::now();
     ++_slotsHeld;
-    _queue.pop_front();
-    first.turn.notify_one();
+    std::erase(_queue, next);
+    next->turn.notify_one();
   }
+}
+
+ConnectionThreads::Connection* ConnectionThreads::NextInTurn() const {
+  std::map<std::string_view, size_t> slotsHeld;
+  for (const Connection& connection : _connections) {
+    if (connection.holdsSlot) ++slotsHeld[connection.address];
+  }
+  Connection* next = nullptr;
+  size_t fewest = 0;
+  for (Connection* queued : _queue) {
+    if (queued->state != State::kQueued) continue;
+    const size_t held = slotsHeld[queued->address];
+    if (!next || held < fewest) {
+      next = queued;
+      fewest = held;
+    }
+  }
+  return next;
+}
+
+void ConnectionThreads::MakeRoomToWait(const Connection& newcomer) {
+  std::map<std::string_view, size_t> waiting;
+  for (const Connection* queued : _queue) {
+    if (queued->state == State::kQueued) ++waiting[queued->address];
+  }
+  const size_t share = std::max<size_t>(1, _limits.perAddress / kWaitingShareDivisor);
+  size_t all = 0, most = 0;
+  for (const auto& [address, count] : waiting) {
+    all += count;
+    most = std::max(most, count);
+  }
+  const bool ownShare = waiting[newcomer.address] >= share;
+  if (!ownShare && all < _limits.total * kWaitingPerSlot) return;
+  // The longest waiter of that address, or of those that hold the most, since the queue is in the order of arrival.
+  const auto longest = std::ranges::find_if(_queue, [&](const Connection* queued) {
+    if (queued->state != State::kQueued) return false;
+    return ownShare ? queued->address == newcomer.address : waiting[queued->address] == most;
+  });
+  if (longest != _queue.end()) Dismiss(**longest);
 }
 
 size_t ConnectionThreads::Staying(const std::string& address) const {

@@ -22,14 +22,16 @@ struct ConnectionLimits {
 // connection that waits for a request, or for the rest of one, is cheap to make again, so it gives way to a new one:
 // any that has waited a while when every slot is taken, and an address's own when it holds its share. One in a request
 // keeps its slot until its reply is written. Newcomers wait in turn for a slot, up to a bound, and while they wait a
-// connection gives up its slot with its next reply.
+// connection gives up its slot with its next reply. The turn goes first to the address that holds the fewest slots,
+// and the waiting places are shared too: an address may hold half its share of them, and when they are all taken,
+// the address that holds the most gives up its longest waiter for a newcomer.
 class ConnectionThreads {
  public:
   explicit ConnectionThreads(ConnectionLimits limits) : _limits(limits) {}
   ~ConnectionThreads() { Join(); }
 
-  // Runs the connection on a thread of its own. When as many wait for a slot as may, or the threads run short, it runs
-  // at once instead, with Refused true.
+  // Runs the connection on a thread of its own. When as many wait for a slot or are on their way in as may, or the
+  // threads run short, it runs at once instead, with Refused true.
   void Serve(std::function<void()> connection);
 
   // These are called on a connection's own thread.
@@ -67,6 +69,11 @@ class ConnectionThreads {
 
   // Gives free slots to those first in turn, and makes one free for the first if it can.
   void Admit();
+  // Of those waiting for a slot, the longest waiting of the address that holds the fewest slots.
+  Connection* NextInTurn() const;
+  // Closes a waiter of the newcomer's address when it holds its share of the waiting places, or else of the address
+  // that holds the most of them when they are all taken.
+  void MakeRoomToWait(const Connection& newcomer);
   size_t Staying(const std::string& address) const;
   // The connection of that address, or holding a slot when null, that has waited longest for a request. Null if none
   // can go.

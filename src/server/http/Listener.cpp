@@ -14,6 +14,8 @@ namespace {
 constexpr char kPayloadParameter[] = "pValue";
 // A plain connection is cheap to make, so none is kept.
 constexpr auto kPlainIdleWait = std::chrono::seconds(2);
+// TLS 1.2 offers only suites with forward secrecy and authenticated encryption; TLS 1.3 has no others.
+constexpr char kTls12Suites[] = "ECDHE+AESGCM:ECDHE+CHACHA20";
 
 class ConnectionQueue : public httplib::TaskQueue {
  public:
@@ -31,6 +33,7 @@ std::shared_ptr<SSL_CTX> MakeTls(const Certificate* certificate) {
   if (!context) throw std::bad_alloc();
   SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
   SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION);
+  if (SSL_CTX_set_cipher_list(context.get(), kTls12Suites) != 1) throw std::runtime_error("cannot set the TLS suites");
   if (!certificate->InstallIn(*context)) throw std::runtime_error("cannot use the certificate");
   return context;
 }

@@ -20,11 +20,13 @@ void GetEndlessPlayRewards(Call& call) {
   const std::optional<int64_t> started = std::exchange(endless.runStarted, std::nullopt);
   Require(started.has_value(), "no run is being played");
 
+  const int64_t seconds = call.now - *started;
+  Require(seconds <= rules::result_bounds::kLongestEndlessRunSeconds, "the run has expired");
+
   const Row result = call.Json(0);
   const Row stats = result.Object("GameplayStats");
   // A refused result leaves the player without a panel, so the bounds hold all that a run of this length can give:
   // the pops of the quickest launches, of balloons, events and intimidations, and what those pops can score.
-  const int64_t seconds = call.now - *started;
   const auto runMost = rules::result_bounds::MostOfEndlessRun(call.player.status.lives, seconds);
   const int pops = stats.Int("PopsCount", 0);
   Require(pops <= runMost.pops, "the run cannot have popped so many so soon");
