@@ -22,26 +22,47 @@ bool IsKeptBeyondTheSave(const Errand& errand) {
   return AlertsNotificationManager::CheckNotification(badge::kDailyTask, "1");
 }
 
-// Whether the errand's last step is the tap that sends its request. Left out are the start-up and the sign-ins, a
-// played level, the tutorial, and the refreshes that opening the shop makes, whose requests belong to no tap.
-bool IsLeftByATap(const Errand& errand) {
+// Whether the errand's own request can be held while its screen goes: the last step is the tap that sends it, or a
+// played level or run, whose end sends its result. Left out are the start-up and the sign-ins, the tutorial, and the
+// refreshes that opening the shop makes, whose requests belong to no screen that a player leaves.
+bool IsLeftWhileInFlight(const Errand& errand) {
   const std::string last = errand.steps.substr(errand.steps.rfind(", ") + 2);
-  if (errand.player == PlayerKind::New || !std::isupper(last.front())) return false;
+  if (errand.player == PlayerKind::New || !(std::isupper(last.front()) || last == "win" || last == "lose"))
+    return false;
   return errand.steps.find("relaunch") == std::string::npos && errand.steps != "ShopButton";
 }
 
-// Leaves the screen by code between the tap that sends the request and its reply. The reply keeps what it changes,
-// shows no error on the screen that came next, and the next start agrees with the save.
+// Keeps the errand's own request unsent, and only that, while the steps before it go on; a tap may send others first.
+class ErrandHold {
+ public:
+  explicit ErrandHold(const Errand& errand) : _errand(errand) {}
+  ~ErrandHold() { Release(); }
+
+  // Each launch forgets the holds, so they are set again at each look.
+  bool IsRequested() {
+    Http::SetHolds([this](const std::string& url) {
+      const bool isOwn = IsOfTheErrand(_errand, url);
+      _isRequested = _isRequested || isOwn;
+      return isOwn;
+    });
+    return _isRequested;
+  }
+  static void Release() { Http::SetHolds({}); }
+
+ private:
+  const Errand& _errand;
+  bool _isRequested = false;
+};
+
+// Leaves the screen by code while the errand's request waits. The reply keeps what it changes, shows no error on the
+// screen that came next, and the next start agrees with the save.
 void LeaveWhileInFlight(const Errand& errand) {
   Journey game(ErrandOptions(errand));
-  const std::string last = ApproachErrand(game, errand);
-  game.WaitUntil([&] { return game.CanTap(last); }, last);
-  Http::SetPace(Http::Pace::Held);
-  game.Tap(last);
-  game.WaitUntil([] { return !Http::IsIdle(); }, "the request");
+  ErrandHold hold(errand);
+  RunErrand(game, errand, [&] { return hold.IsRequested(); });
   game.GoToScene(kSceneElsewhere);
   const auto errors = game.ErrorsDuring([&] {
-    Http::SetPace(Http::Pace::Lockstep);
+    ErrandHold::Release();
     game.WaitUntil([] { return Http::IsIdle(); }, "the reply");
     game.Run(kSettleSeconds);
   });
@@ -57,22 +78,22 @@ std::string NameOf(std::string_view endpoint) {
   return name;
 }
 
-std::vector<const Errand*> TappedErrands() {
-  std::vector<const Errand*> tapped;
+std::vector<const Errand*> ErrandsLeftInFlight() {
+  std::vector<const Errand*> left;
   for (const Errand& errand : Errands()) {
-    if (IsLeftByATap(errand)) tapped.push_back(&errand);
+    if (IsLeftWhileInFlight(errand)) left.push_back(&errand);
   }
-  return tapped;
+  return left;
 }
 
-// Every screen that a tap sends a request from, one errand each.
+// Every screen that a request is sent from by a tap or by the end of play, one errand each.
 using LateReply = testing::TestWithParam<const Errand*>;
 
 TEST_P(LateReply, KeepsWhatItChangesOnAScreenThatHasGone) {
   LeaveWhileInFlight(*GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Errands, LateReply, testing::ValuesIn(TappedErrands()),
+INSTANTIATE_TEST_SUITE_P(Errands, LateReply, testing::ValuesIn(ErrandsLeftInFlight()),
                          [](const testing::TestParamInfo<const Errand*>& row) { return NameOf(row.param->endpoint); });
 
 }  // namespace
