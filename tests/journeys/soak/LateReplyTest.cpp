@@ -4,6 +4,7 @@
 #include "Errands.h"
 #include "core/alerts/AlertsNotificationManager.h"
 #include "driver/Journey.h"
+#include "engine/base/Strings.h"
 #include "engine/net/Http.h"
 
 namespace brisquel {
@@ -14,6 +15,8 @@ using testing::IsEmpty;
 constexpr float kSettleSeconds = 3;
 constexpr char kSceneElsewhere[] = "OptionsMenu";
 constexpr char kErrorAlert[] = "AlertPopupEX1";
+// Of the scene elsewhere, which a reply of the old screen must leave as it is.
+constexpr char kWayBack[] = "BackButton";
 
 // What the restart cannot compare, as the server knows nothing of it: the errand's player has played enough for the
 // next daily step too, whose badge lights.
@@ -22,14 +25,14 @@ bool IsKeptBeyondTheSave(const Errand& errand) {
   return AlertsNotificationManager::CheckNotification(badge::kDailyTask, "1");
 }
 
-// Whether the errand's own request can be held while its screen goes: the last step is the tap that sends it, or a
-// played level or run, whose end sends its result. Left out are the start-up and the sign-ins, the tutorial, and the
-// refreshes that opening the shop makes, whose requests belong to no screen that a player leaves.
+// Whether the errand's own request is sent from a screen that a player can leave while it is in flight: by a tap, by
+// opening the screen, or by the end of a played level or run, which sends its result. Left out are the start-up with
+// its sign-ins and imports, the tutorial and the first download, whose screens lead nowhere else.
 bool IsLeftWhileInFlight(const Errand& errand) {
-  const std::string last = errand.steps.substr(errand.steps.rfind(", ") + 2);
+  const std::string last = Split(errand.steps, ", ").back();
   if (errand.player == PlayerKind::New || !(std::isupper(last.front()) || last == "win" || last == "lose"))
     return false;
-  return errand.steps.find("relaunch") == std::string::npos && errand.steps != "ShopButton";
+  return errand.steps.find("relaunch") == std::string::npos;
 }
 
 // Keeps the errand's own request unsent, and only that, while the steps before it go on; a tap may send others first.
@@ -55,7 +58,7 @@ class ErrandHold {
 };
 
 // Leaves the screen by code while the errand's request waits. The reply keeps what it changes, shows no error on the
-// screen that came next, and the next start agrees with the save.
+// screen that came next and leaves its controls alone, and the next start agrees with the save.
 void LeaveWhileInFlight(const Errand& errand) {
   Journey game(ErrandOptions(errand));
   ErrandHold hold(errand);
@@ -68,6 +71,7 @@ void LeaveWhileInFlight(const Errand& errand) {
   });
   EXPECT_THAT(errors, IsEmpty());
   EXPECT_FALSE(game.IsShown(kErrorAlert)) << game.Tree();
+  EXPECT_TRUE(game.CanTap(kWayBack)) << game.Tree();
   EXPECT_TRUE(IsKeptBeyondTheSave(errand)) << "the badges";
   game.RestartAndCompare();
 }
