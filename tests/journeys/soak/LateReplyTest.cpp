@@ -35,7 +35,8 @@ bool IsLeftWhileInFlight(const Errand& errand) {
   return errand.steps.find("relaunch") == std::string::npos;
 }
 
-// Keeps the errand's own request unsent, and only that, while the steps before it go on; a tap may send others first.
+// Keeps the errand's own request unsent, and only that, while the other requests of the last step go on: a tap may
+// send others first.
 class ErrandHold {
  public:
   explicit ErrandHold(const Errand& errand) : _errand(errand) {}
@@ -61,8 +62,10 @@ class ErrandHold {
 // screen that came next and leaves its controls alone, and the next start agrees with the save.
 void LeaveWhileInFlight(const Errand& errand) {
   Journey game(ErrandOptions(errand));
+  Errand lastStep = errand;
+  lastStep.steps = ApproachErrand(game, errand);
   ErrandHold hold(errand);
-  RunErrand(game, errand, [&] { return hold.IsRequested(); });
+  RunErrand(game, lastStep, [&] { return hold.IsRequested(); });
   game.GoToScene(kSceneElsewhere);
   const auto errors = game.ErrorsDuring([&] {
     ErrandHold::Release();
@@ -97,8 +100,28 @@ TEST_P(LateReply, KeepsWhatItChangesOnAScreenThatHasGone) {
   LeaveWhileInFlight(*GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Errands, LateReply, testing::ValuesIn(ErrandsLeftInFlight()),
-                         [](const testing::TestParamInfo<const Errand*>& row) { return NameOf(row.param->endpoint); });
+// Other screens that send an errand's request: a level's start from its own result panels.
+const std::string kPlayedLevel = "AdventureButton, World1/WorldButton, Act1, PlayButton, wait Gameplay, ";
+const Errand kOtherWays[] = {
+    {"adventure/startAdventurePlay", kPlayedLevel + "win, WinGamePanel/PlayAgain"},
+    {"adventure/startAdventurePlay", kPlayedLevel + "lose, LoseGamePanel/Retry"},
+};
+
+std::vector<const Errand*> OtherWays() {
+  std::vector<const Errand*> ways;
+  for (const Errand& errand : kOtherWays) ways.push_back(&errand);
+  return ways;
+}
+
+std::string TestName(const testing::TestParamInfo<const Errand*>& row) {
+  return NameOf(row.param->endpoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errands, LateReply, testing::ValuesIn(ErrandsLeftInFlight()), TestName);
+INSTANTIATE_TEST_SUITE_P(OtherWays, LateReply, testing::ValuesIn(OtherWays()),
+                         [](const testing::TestParamInfo<const Errand*>& row) {
+                           return fmt::format("{}_{}", TestName(row), row.index);
+                         });
 
 }  // namespace
 }  // namespace brisquel
