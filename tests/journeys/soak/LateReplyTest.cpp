@@ -30,9 +30,8 @@ bool IsKeptBeyondTheSave(const Errand& errand) {
 // its sign-ins and imports, the tutorial and the first download, whose screens lead nowhere else.
 bool IsLeftWhileInFlight(const Errand& errand) {
   const std::string last = Split(errand.steps, ", ").back();
-  if (errand.player == PlayerKind::New || !(std::isupper(last.front()) || last == "win" || last == "lose"))
-    return false;
-  return errand.steps.find("relaunch") == std::string::npos;
+  const bool isTapOrPlay = std::isupper(last.front()) || last == "win" || last == "lose";
+  return isTapOrPlay && errand.player != PlayerKind::New && errand.steps.find("relaunch") == std::string::npos;
 }
 
 // Keeps the errand's own request unsent, and only that, while the other requests of the last step go on: a tap may
