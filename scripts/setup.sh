@@ -18,15 +18,19 @@ install_missing_packages() {
   local install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
   local by_hand="Brisquel needs the Debian packages of packages.txt: as root, run apt-get update && ${install[*]}"
   if [ "$(id -u)" -ne 0 ]; then
-    # Asks for the password here, if sudo wants one, and tells whether apt-get is allowed at all.
-    if ! command -v sudo >/dev/null || ! sudo -l apt-get >/dev/null 2>&1; then
+    command -v sudo >/dev/null || { echo "$by_hand" >&2 && return 1; }
+    # Before sudo asks for a password, which it does here if it wants one, the user learns why.
+    echo "Installing: ${missing[*]}, through sudo apt-get"
+    # Tells whether apt-get is allowed at all.
+    if ! sudo -l apt-get >/dev/null 2>&1; then
       echo "$by_hand" >&2
       return 1
     fi
     as_root=(sudo)
+  else
+    echo "Installing: ${missing[*]}"
   fi
 
-  echo "Installing: ${missing[*]}"
   if ! DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get update -qq ||
     ! DEBIAN_FRONTEND=noninteractive "${as_root[@]}" "${install[@]}"; then
     echo "$by_hand" >&2

@@ -47,18 +47,17 @@ Settings ReadSettings(const std::filesystem::path& file) {
 std::unique_ptr<server::Server> StartLocalServer(const std::filesystem::path& gameDataFolder,
                                                  server::ServerOptions options, Settings& settings) {
   options.dataFolder = gameDataFolder / "Server";
-  options.issuerPublicKeyPem = LocalIssuer(gameDataFolder).PublicKeyPem();
   options.audience = settings.webClientId;
 
-  const std::filesystem::path serverFolder = options.dataFolder;
   std::unique_ptr<server::Server> local;
   try {
+    options.issuerPublicKeyPem = LocalIssuer(gameDataFolder).PublicKeyPem();
     local = std::make_unique<server::Server>(std::move(options));
   } catch (const std::exception&) {
-    // The database's own words for this are no help to a player.
+    // The database's own words for this are no help to a player, nor are those of the key's first write.
     if (HasRoom(gameDataFolder)) throw;
     throw Error("the disk is full: the game has no room for its data in {}. Free some and start again",
-                serverFolder.string());
+                gameDataFolder.string());
   }
   settings.backendUrl = local->Settings().backendUrl;
   settings.mediaUrl = local->Settings().mediaUrl;

@@ -33,6 +33,12 @@ class ServicesTest : public CoreTest {
   std::string FileText(const std::string& name) const { return Disk().Read(_folder.Path() / name).value_or(""); }
 };
 
+// The text alert's words; empty when none is shown.
+std::string ShownNotice() {
+  const auto alert = Node::Find("TextAlert(Clone)");
+  return alert ? alert->Child<Text>("Toast/Band/Message")->GetText() : "";
+}
+
 struct NotingBar : StatusBar {
   void Reload(bool forceItemReload) override { reloads.push_back(forceItemReload); }
   void LoadNotification() override {}
@@ -66,10 +72,7 @@ TEST_F(ServicesTest, OnlyASyncOfItsOwnStoreKeepsAChange) {
 TEST_F(ServicesTest, ASyncThatFindsNoRoomTellsThePlayerAndKeepsTheChangeForTheNextSync) {
   constexpr rlim_t kLimit = 4096;
   const std::string progress(2 * kLimit, '7');
-  const auto notice = [] {
-    const auto alert = Node::Find("TextAlert(Clone)");
-    return alert ? alert->Child<Text>("Toast/Band/Message")->GetText() : "";
-  };
+  const auto notice = ShownNotice;
   Save::SaveKeyToFile("progress", progress);
   FileSizeLimit limit(kLimit);
   Save::SyncFile();
@@ -88,6 +91,24 @@ TEST_F(ServicesTest, ASyncThatFindsNoRoomTellsThePlayerAndKeepsTheChangeForTheNe
   Boot();
   EXPECT_EQ(Save::LoadValueFromFile("progress", ""), progress);
   EXPECT_EQ(Save::LoadValueFromFile("more", ""), "1");
+}
+
+// As at the opening: the backup gives it back where it is whole there, and otherwise the tables are imported again.
+TEST_F(ServicesTest, AJsonValueFoundDamagedAsItIsReadIsMendedAndTheScreenSaysSo) {
+  const std::string whole = R"({"C01":{}})";
+  Save::SaveKeyToFileAndSync("info.currency", whole);
+  Save::SaveKeyToFileAndSync("versions.currency", 3);
+  Save::SaveKeyToFile("info.currency", "{\"C01\"");
+  EXPECT_EQ(Save::LoadJson("info.currency").Dump(), whole);
+  Step();
+  EXPECT_EQ(ShownNotice(), "Damaged game data was restored from a copy");
+
+  Save::SaveKeyToFile("info.pops", "[");
+  EXPECT_THROW(Save::LoadJson("info.pops", Json::Object()), Error);
+  Step();
+  EXPECT_EQ(ShownNotice(), "Damaged game data had to be reset");
+  EXPECT_FALSE(Save::HasKey("info.pops"));
+  EXPECT_FALSE(Save::HasKey("versions.currency")) << "so that every table is imported again";
 }
 
 TEST_F(ServicesTest, FormatsNumbersAndFindsTheNextReset) {

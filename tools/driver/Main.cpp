@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -29,8 +30,9 @@ int main(int argc, char** argv) {
   try {
     std::ifstream file(scriptFile);
     if (scriptFile != "-" && !file) throw DriveFailure("cannot read " + scriptFile);
-    const TemporaryFolder scratch;
-    options.dataFolder = dataFolder.empty() ? scratch.Path() : std::filesystem::absolute(dataFolder);
+    // Only when it is needed, since a kill leaves it behind.
+    std::optional<TemporaryFolder> scratch;
+    options.dataFolder = dataFolder.empty() ? scratch.emplace().Path() : std::filesystem::absolute(dataFolder);
     options.player = players.at(player);
     Driver driver(options);
     RunScript(driver, scriptFile == "-" ? std::cin : file);

@@ -10,16 +10,15 @@
 namespace brisquel {
 namespace {
 
-constexpr char kBadgesKey[] = "notification";
 constexpr char kDriller[] = "BUDR1";
 constexpr int kLastDrillerStep = 6;
 
 Json Badges() {
-  return GameSaveManager::LoadJson(kBadgesKey, Json::Object());
+  return GameSaveManager::LoadJson(keys::kBadges, Json::Object());
 }
 
 void SetBadges(const Json& badges) {
-  GameSaveManager::SaveKeyToFileAndSync(kBadgesKey, badges.Dump());
+  GameSaveManager::SaveKeyToFileAndSync(keys::kBadges, badges.Dump());
 }
 
 void SetGroup(std::string_view groupCode, const Json& group) {
@@ -54,7 +53,7 @@ bool HasCome(std::string_view dateKey) {
 }  // namespace
 
 void AlertsNotificationManager::Load() {
-  if (GameSaveManager::LoadValueFromFile(kBadgesKey, "").empty()) SetBadges(Json::Object());
+  if (GameSaveManager::LoadValueFromFile(keys::kBadges, "").empty()) SetBadges(Json::Object());
 }
 
 void AlertsNotificationManager::AddNotification(std::string_view notificationCode) {

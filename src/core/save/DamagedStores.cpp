@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "core/alerts/AlertPopupManager.h"
+#include "core/game/MainCanvas.h"
 #include "core/save/GameSaveManager.h"
 #include "data/TextSeed.h"
 #include "data/save/SaveKeys.h"
@@ -48,6 +50,13 @@ void DamagedStores::Report() {
     // The dialogues ship with the game, and so can always be had again.
     if (store == kDialogueStore && !recovery.fromBackup) TextSeed::SeedDialogues();
   }
+}
+
+void DamagedStores::ReportAndTell() {
+  Report();
+  // A reply whose screen has gone draws nothing.
+  if (LateReply::IsBeingApplied() || !Node::Find(kMainCanvasName)) return;
+  if (const std::string notice = TakeNotice(); !notice.empty()) AlertPopupManager::ShowActiveTextAlert(notice);
 }
 
 std::string DamagedStores::TakeNotice() {

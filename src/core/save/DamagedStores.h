@@ -9,6 +9,8 @@ class DamagedStores {
  public:
   // Writes an error report for each store mended since the last call.
   static void Report();
+  // Reports, and tells the player on the present screen; with none, the first screen tells.
+  static void ReportAndTell();
   // Words for the first screen, given once; empty when nothing was mended.
   static std::string TakeNotice();
 };

@@ -4,6 +4,9 @@
 
 #include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
+#include "core/game/MainCanvas.h"
+#include "core/save/DamagedStores.h"
+#include "data/save/JsonKeys.h"
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -16,9 +19,14 @@ namespace {
 constexpr char kDiskFullNotice[] = "The disk is full: progress could not be saved";
 
 struct Stores {
-  KeyValueFile _saveDataFile{Engine::DataFolder() / "Save.data"};
+  KeyValueFile _saveDataFile{Engine::DataFolder() / "Save.data", Shared<Disk>(), keys::HoldsJson};
   KeyValueFile _assetBundlesVersionsFile{GameManagerScript::GetAssetBundlesPath() / "ab_versions.data"};
   KeyValueFile _dialoguesFile{Engine::DataFolder() / "dialogues_en.data"};
+};
+
+// A sync that failed before the first screen, which tells it.
+struct Untold {
+  bool diskFull = false;
 };
 
 KeyValueFile& Main() {
@@ -33,12 +41,20 @@ bool HasValue(std::string_view key) {
 // A full disk ends no action of the game: what it applied stays in memory, and the next sync that finds room writes
 // it, since the store is still unsynced.
 // Each failed sync is told, unless the last telling is still on the screen.
+void TellDiskFull() {
+  if (!Node::Find(kMainCanvasName)) {
+    Shared<Untold>().diskFull = true;
+    return;
+  }
+  if (!AlertPopupManager::ShowsTextAlert(kDiskFullNotice)) AlertPopupManager::ShowActiveTextAlert(kDiskFullNotice);
+}
+
 void Sync(KeyValueFile& store) {
   try {
     store.Sync();
   } catch (const DiskFull& full) {
     Log::Warning(full.what());
-    if (!AlertPopupManager::ShowsTextAlert(kDiskFullNotice)) AlertPopupManager::ShowActiveTextAlert(kDiskFullNotice);
+    TellDiskFull();
   }
 }
 
@@ -53,6 +69,10 @@ int ReadInt(const KeyValueFile& store, std::string_view key, int defaultValue) {
 
 void GameSaveManager::Open() {
   Shared<Stores>();
+}
+
+std::string GameSaveManager::TakeUntoldNotice() {
+  return std::exchange(Shared<Untold>().diskFull, false) ? kDiskFullNotice : "";
 }
 
 std::string GameSaveManager::LoadValueFromFile(std::string_view key, std::string_view defaultValue) {
@@ -110,8 +130,16 @@ void GameSaveManager::DeleteSaveFile() {
   Main().DeleteFile();
 }
 
+// A value found damaged as it is read is mended there, and told as at the opening.
 Json GameSaveManager::LoadJson(std::string_view key) {
-  return Main().GetJson(key);
+  try {
+    Json json = Main().GetJson(key);
+    if (KeyValueFile::HasRecoveries()) DamagedStores::ReportAndTell();
+    return json;
+  } catch (const Error&) {
+    if (KeyValueFile::HasRecoveries()) DamagedStores::ReportAndTell();
+    throw;
+  }
 }
 Json GameSaveManager::LoadJson(std::string_view key, const Json& defaultValue) {
   return HasValue(key) ? LoadJson(key) : defaultValue;

@@ -17,6 +17,8 @@ class GameSaveManager {
  public:
   // Once for the whole run, so that no change is dropped unsynced. The first use would do it too.
   static void Open();
+  // What a sync had to tell before there was a screen to show it on, for the first screen; empty when nothing.
+  static std::string TakeUntoldNotice();
 
   static std::string LoadValueFromFile(std::string_view key, std::string_view defaultValue);
   static int LoadValueFromFile(std::string_view key, int defaultValue);

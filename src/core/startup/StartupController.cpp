@@ -36,8 +36,9 @@ void StartupController::Start() {
   _permissionPanel = Scenes::Child("PermissionPanel");
   _permissionPanel->Child<Button>("CheckPermissionButton")->OnClick(this, &StartupController::CheckAndroidPermissions);
   BindSignInPanel();
-  if (const std::string notice = DamagedStores::TakeNotice(); !notice.empty()) {
-    AlertPopupManager::ShowActiveTextAlert(notice);
+  // A full disk, which the player can mend, has the last word.
+  for (const std::string& notice : {DamagedStores::TakeNotice(), GameSaveManager::TakeUntoldNotice()}) {
+    if (!notice.empty()) AlertPopupManager::ShowActiveTextAlert(notice);
   }
   StartRoutine(WaitForCompanyLogoAnim());
 }

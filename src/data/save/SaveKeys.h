@@ -115,6 +115,9 @@ inline constexpr char kLunchboxBar[] = "lunchboxes.spBarValue";
 inline constexpr KeyFamily kLunchboxBarClaimed{"lunchboxes.spBar."};
 
 inline constexpr char kMails[] = "mailbox.mails";
+
+// The badges' dots, which the game keeps itself.
+inline constexpr char kBadges[] = "notification";
 inline constexpr KeyFamily kMailRewards{"mailbox.rewards."};
 
 }  // namespace brisquel::keys

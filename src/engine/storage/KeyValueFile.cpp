@@ -19,24 +19,15 @@ std::string Quoted(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// What the game writes as JSON always begins so, and none of the plain texts that it keeps does.
-bool IsDamaged(const std::string& value) {
-  const bool holdsJson = value.starts_with('{') || value.starts_with('[');
-  return holdsJson && !nlohmann::json::accept(value);
-}
-
-template <class Entries>
-std::vector<std::string> DamagedKeys(const Entries& entries) {
-  std::vector<std::string> keys;
-  for (const auto& [key, entry] : entries) {
-    if (IsDamaged(entry.value)) keys.push_back(key);
-  }
-  return keys;
+bool IsJsonObjectOrArray(const std::string& value) {
+  const auto json = nlohmann::json::parse(value, nullptr, false);
+  return json.is_object() || json.is_array();
 }
 
 }  // namespace
 
-KeyValueFile::KeyValueFile(std::filesystem::path file, Disk& disk) : _file(std::move(file)), _disk(disk) {
+KeyValueFile::KeyValueFile(std::filesystem::path file, Disk& disk, JsonKeys holdsJson)
+    : _file(std::move(file)), _disk(disk), _holdsJson(std::move(holdsJson)) {
   _disk.RemoveUnfinished(_file);
   // A file that cannot be read at all, such as a folder, throws: that is not for a game to mend.
   const auto text = _disk.Read(_file);
@@ -47,37 +38,70 @@ KeyValueFile::KeyValueFile(std::filesystem::path file, Disk& disk) : _file(std::
     return;
   }
   // A lost file is a damaged one when its backup is there, which may be all that is left of the player.
-  const auto backup = _disk.Read(WithSuffix(_file, kBackupSuffix));
-  if (text || backup) Recover(text.has_value(), sound, backup);
+  const bool hasBackup = std::filesystem::exists(WithSuffix(_file, kBackupSuffix));
+  if (text || hasBackup) Recover(text.has_value(), sound, ReadBackup());
 }
 
 std::vector<KeyValueFile::Recovery> KeyValueFile::TakeRecoveries() {
   return std::exchange(Shared<Recoveries>().made, {});
 }
+bool KeyValueFile::HasRecoveries() {
+  return !Shared<Recoveries>().made.empty();
+}
+
+// What the game writes as JSON always begins so, and none of the plain texts that it keeps does; under a key that holds
+// JSON, any other first byte is damage too.
+bool KeyValueFile::IsDamaged(std::string_view key, const std::string& value) const {
+  const bool looksLikeJson = value.starts_with('{') || value.starts_with('[');
+  const bool holdsJson = looksLikeJson || (_holdsJson && _holdsJson(key));
+  return holdsJson && !IsJsonObjectOrArray(value);
+}
+
+std::vector<std::string> KeyValueFile::DamagedKeys(const Entries& entries) const {
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : entries) {
+    if (IsDamaged(key, entry.value)) keys.push_back(key);
+  }
+  return keys;
+}
+
+// None when it is missing or damaged; a damaged one is kept aside before anything replaces it.
+std::optional<KeyValueFile::Entries> KeyValueFile::ReadBackup() {
+  const auto backup = _disk.Read(WithSuffix(_file, kBackupSuffix));
+  auto spare = backup ? Decode(*backup) : std::nullopt;
+  if (backup && !spare) _disk.Alias(WithSuffix(_file, kBackupSuffix), WithSuffix(_file, kBackupDamagedSuffix));
+  return spare;
+}
 
 // `sound` is the file's own content when it parsed, though some of its values did not.
-void KeyValueFile::Recover(bool damaged, const std::optional<Entries>& sound,
-                           const std::optional<std::string>& backup) {
+void KeyValueFile::Recover(bool damaged, const std::optional<Entries>& sound, const std::optional<Entries>& spare) {
   if (damaged) _disk.Alias(_file, WithSuffix(_file, kDamagedSuffix));
-  const auto spare = backup ? Decode(*backup) : std::nullopt;
-  if (backup && !spare) _disk.Alias(WithSuffix(_file, kBackupSuffix), WithSuffix(_file, kBackupDamagedSuffix));
   Recovery recovery{.file = _file, .fromBackup = spare.has_value()};
   if (sound || spare) _entries = sound ? *sound : *spare;
-  for (const std::string& key : DamagedKeys(_entries)) {
+  Mend(DamagedKeys(_entries), spare, recovery);
+  // At once, or the next sync would make the damaged file the backup. A disk without room leaves that to the next.
+  try {
+    _disk.Replace(_file, Encode());
+    _synced = true;
+  } catch (const DiskFull&) {
+    _keepsBackup = true;
+  }
+  Shared<Recoveries>().made.push_back(std::move(recovery));
+}
+
+void KeyValueFile::Mend(const std::vector<std::string>& keys, const std::optional<Entries>& spare, Recovery& recovery) {
+  for (const std::string& key : keys) {
     const auto whole = spare ? spare->find(key) : Entries::const_iterator();
-    const bool restorable = spare && whole != spare->end() && !IsDamaged(whole->second.value);
+    const bool restorable = spare && whole != spare->end() && !IsDamaged(key, whole->second.value);
+    _synced = false;
     if (restorable) {
-      _entries[key] = whole->second;
+      _entries[key] = Entry{whole->second.value};
       continue;
     }
     _entries.erase(key);
     recovery.dropped.push_back(key);
     recovery.fromBackup = false;
   }
-  // At once, or the next sync would make the damaged file the backup.
-  _disk.Replace(_file, Encode());
-  _synced = true;
-  Shared<Recoveries>().made.push_back(std::move(recovery));
 }
 
 const std::string* KeyValueFile::Find(std::string_view key) const {
@@ -90,13 +114,23 @@ std::string KeyValueFile::Get(std::string_view key, std::string_view fallback) c
   return value ? *value : std::string(fallback);
 }
 
-Json KeyValueFile::GetJson(std::string_view key) const {
+Json KeyValueFile::GetJson(std::string_view key) {
   const auto found = _entries.find(key);
   if (found == _entries.end()) throw Error("nothing is saved under \"{}\"", key);
-  const Entry& entry = found->second;
-  if (!entry.parsed) entry.parsed = Json::TryParse(entry.value);
-  if (!entry.parsed) throw Error("what is saved under \"{}\" is not JSON", key);
-  return *entry.parsed;
+  Entry* entry = &found->second;
+  if (!entry->parsed) entry->parsed = Json::TryParse(entry->value);
+  const bool structured = entry->parsed && (entry->parsed->IsObject() || entry->parsed->IsArray());
+  // Damaged since the opening, or in a way that the opening could not tell.
+  if (!structured && IsDamaged(key, entry->value)) {
+    Recovery recovery{.file = _file, .fromBackup = true};
+    Mend({std::string(key)}, ReadBackup(), recovery);
+    Shared<Recoveries>().made.push_back(std::move(recovery));
+    const auto mended = _entries.find(key);
+    entry = mended == _entries.end() ? nullptr : &mended->second;
+    if (entry) entry->parsed = Json::TryParse(entry->value);
+  }
+  if (!entry || !entry->parsed) throw Error("what is saved under \"{}\" is not JSON", key);
+  return *entry->parsed;
 }
 
 std::vector<std::string> KeyValueFile::Keys() const {
@@ -117,9 +151,10 @@ void KeyValueFile::Remove(std::string_view key) {
 
 void KeyValueFile::Sync() {
   if (_synced || _deleted) return;
-  _disk.Alias(_file, WithSuffix(_file, kBackupSuffix));
+  if (!_keepsBackup) _disk.Alias(_file, WithSuffix(_file, kBackupSuffix));
   _disk.Replace(_file, Encode());
   _synced = true;
+  _keepsBackup = false;
 }
 
 void KeyValueFile::DeleteFile() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,10 +17,14 @@ namespace brisquel {
 // A damaged file is kept as "<file>.damaged", and the sync before it, "<file>.bak", takes its place; so does the backup
 // of a missing file. A backup that is damaged too is kept as "<file>.bak.damaged" before anything replaces it. With
 // neither file there, the store opens empty.
-// A value that begins as a JSON object or array must be whole JSON. When one is not, the file is kept as damaged too;
-// the value is taken from the backup where it is whole there, and is otherwise dropped.
+// A value that begins as a JSON object or array must be whole JSON, and so must every value under a key that the owner
+// says holds JSON, whatever its first byte. When one is not, the file is kept as damaged too; the value is taken from
+// the backup where it is whole there, and is otherwise dropped. GetJson mends so a damaged value that it comes upon.
 class KeyValueFile {
  public:
+  // Whether the key's value must be a JSON object or array.
+  using JsonKeys = std::function<bool(std::string_view key)>;
+
   struct Recovery {
     std::filesystem::path file;
     // Else it started afresh, or lost the values below.
@@ -28,16 +33,17 @@ class KeyValueFile {
     std::vector<std::string> dropped;
   };
 
-  explicit KeyValueFile(std::filesystem::path file, Disk& disk = Shared<Disk>());
+  explicit KeyValueFile(std::filesystem::path file, Disk& disk = Shared<Disk>(), JsonKeys holdsJson = {});
 
   // The recoveries made since the last call, by every store of the process.
   static std::vector<Recovery> TakeRecoveries();
+  static bool HasRecoveries();
 
   // Null when absent. Good until the key is next changed.
   const std::string* Find(std::string_view key) const;
   std::string Get(std::string_view key, std::string_view fallback) const;
-  // Parsed once for each value. Throws when the key is absent or holds no JSON.
-  Json GetJson(std::string_view key) const;
+  // Parsed once for each value. Throws when the key is absent or holds no JSON, once the backup could not mend it.
+  Json GetJson(std::string_view key);
   std::vector<std::string> Keys() const;
 
   void Set(std::string_view key, std::string_view value);
@@ -60,14 +66,23 @@ class KeyValueFile {
 
   static std::optional<Entries> Decode(std::string_view text);
   const std::string& Encode();
-  void Recover(bool damaged, const std::optional<Entries>& sound, const std::optional<std::string>& backup);
+  bool IsDamaged(std::string_view key, const std::string& value) const;
+  std::vector<std::string> DamagedKeys(const Entries& entries) const;
+  std::optional<Entries> ReadBackup();
+  void Recover(bool damaged, const std::optional<Entries>& sound, const std::optional<Entries>& spare);
+  // Takes each value from the backup where it is whole there, and drops it otherwise.
+  void Mend(const std::vector<std::string>& keys, const std::optional<Entries>& spare, Recovery& recovery);
 
   std::filesystem::path _file;
   Disk& _disk;
+  JsonKeys _holdsJson;
   Entries _entries;
   std::string _text;
   bool _synced = false;
   bool _deleted = false;
+  // The file on the disk is damaged or missing, and must not take the backup's place: it was mended in memory only,
+  // for want of room.
+  bool _keepsBackup = false;
 };
 
 }  // namespace brisquel

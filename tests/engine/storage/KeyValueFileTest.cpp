@@ -13,6 +13,7 @@ namespace brisquel {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -168,6 +169,64 @@ TEST_F(KeyValueFileTest, ADamagedJsonValueComesFromTheBackupWhereItIsWholeAndIsE
     EXPECT_EQ(recoveries[0].dropped, backupIsWhole ? std::vector<std::string>{} : std::vector<std::string>{"info"});
     fs::remove_all(_folder.Path());
   }
+}
+
+bool IsInfo(std::string_view key) {
+  return key == "info";
+}
+
+// Stores the whole value, and a file whose sync before holds it too.
+void StoreWhole(const fs::path& file, Disk& disk, const std::string& whole) {
+  KeyValueFile store(file, disk, IsInfo);
+  store.Set("info", whole);
+  store.Set("name", "x{");
+  store.Sync();
+  store.Set("name", "Tester");
+  store.Sync();
+}
+
+TEST_F(KeyValueFileTest, AValueThatMustBeJsonIsCheckedWhateverItsFirstByteAndAlsoWhenItIsRead) {
+  const std::string whole = R"({"C01":{"name":"Embers"}})";
+  for (const std::string& damaged : {"x" + whole.substr(1), whole.substr(0, whole.size() - 1), std::string(), "7"s}) {
+    StoreWhole(_file, _disk, whole);
+    KeyValueFile store(_file, _disk, IsInfo);
+    store.Set("info", damaged);
+    store.Sync();
+    EXPECT_EQ(KeyValueFile(_file, _disk, IsInfo).Get("info", ""), whole) << damaged;
+
+    store.Set("info", damaged);
+    EXPECT_EQ(store.GetJson("info").Dump(), whole) << "as it is read";
+    const auto recoveries = KeyValueFile::TakeRecoveries();
+    ASSERT_EQ(recoveries.size(), 2) << damaged;
+    EXPECT_TRUE(recoveries[1].fromBackup);
+    fs::remove_all(_folder.Path());
+  }
+  KeyValueFile store(_file, _disk, IsInfo);
+  store.Set("info", "x");
+  store.Set("name", "x{");
+  EXPECT_THROW(store.GetJson("info"), Error) << "with no backup";
+  EXPECT_THROW(store.GetJson("name"), Error) << "a plain text";
+  EXPECT_EQ(store.Find("info"), nullptr);
+  EXPECT_EQ(store.Get("name", ""), "x{");
+  const auto recoveries = KeyValueFile::TakeRecoveries();
+  ASSERT_EQ(recoveries.size(), 1);
+  EXPECT_EQ(recoveries[0].dropped, std::vector<std::string>{"info"});
+}
+
+// Mended in memory, since it cannot be written; the damaged file never becomes the backup.
+TEST_F(KeyValueFileTest, ADamagedFileOpenedOnAFullDiskIsMendedAndKeepsItsBackup) {
+  const std::string whole = R"({"C01":{}})";
+  StoreWhole(_file, _disk, whole);
+  std::ofstream(_file) << R"({"info": "{\"C01\"", "name": "Tester"})";
+  FullDisk fullDisk;
+  fullDisk.SetFlushing(false);
+  KeyValueFile store(_file, fullDisk, IsInfo);
+  EXPECT_EQ(store.Get("info", ""), whole);
+  EXPECT_THROW(store.Sync(), DiskFull);
+  fullDisk.full = false;
+  store.Sync();
+  EXPECT_EQ(KeyValueFile(WithSuffix(_file, ".bak"), _disk).Get("info", ""), whole);
+  EXPECT_EQ(KeyValueFile(_file, _disk).Get("info", ""), whole);
 }
 
 TEST_F(KeyValueFileTest, AFullDiskKeepsTheOldFileAndTheChangesForTheNextSync) {

@@ -6,12 +6,15 @@
 #include "core/alerts/AlertsNotificationManager.h"
 #include "core/game/GameManagerScript.h"
 #include "core/save/GameSaveManager.h"
+#include "data/save/JsonKeys.h"
+#include "driver/Autoplay.h"
 #include "driver/Journey.h"
 #include "engine/base/Json.h"
 #include "engine/base/Shared.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Disk.h"
 #include "journeys/CoverCheck.h"
+#include "levels/adventure/LevelStart.h"
 #include "server/player/Player.h"
 #include "support/TestDevice.h"
 
@@ -235,31 +238,65 @@ void Damage(const std::filesystem::path& file, std::string_view key, std::string
   std::ofstream(file) << values.Dump();
 }
 
+// What damage can do to a value, at any of its bytes. A control byte is no JSON anywhere.
+constexpr char kDamagedByte = '\x01';
+const std::pair<const char*, std::function<std::string(std::string)>> kDamages[] = {
+    {"its first byte", [](std::string value) { return value.replace(0, 1, 1, kDamagedByte); }},
+    {"its last byte", [](std::string value) { return value.replace(value.size() - 1, 1, 1, kDamagedByte); }},
+    {"a middle byte", [](std::string value) { return value.replace(value.size() / 2, 1, 1, kDamagedByte); }},
+    {"cut in half", [](std::string value) { return value.substr(0, value.size() / 2); }},
+    {"emptied", [](const std::string&) { return std::string(); }},
+};
+// A static table, a player's table of each kind, and what a level changes.
+constexpr std::string_view kJsonKeys[] = {"info.currency", "player.avatars", "dailytask", "status.decorations"};
+
 TEST(FirstRun, ADamagedValueInASoundSaveComesFromTheBackupOrIsImportedAgain) {
-  constexpr char kKey[] = "info.currency";
   Journey game;
   const auto save = game.DataFolder() / "Save.data";
   const auto backup = game.DataFolder() / "Save.data.bak";
-  const std::string whole = game.Get(kKey);
-  const std::string cut = whole.substr(0, whole.size() / 2);
+  std::map<std::string_view, std::string> whole;
+  for (const std::string_view key : kJsonKeys) whole[key] = game.Get(key);
 
-  Damage(save, kKey, cut);
-  game.Relaunch();
-  game.WaitForText("Damaged game data was restored from a copy");
-  game.GoHome();
-  EXPECT_EQ(game.Get(kKey), whole);
+  for (const auto& [damage, apply] : kDamages) {
+    for (const std::string_view key : kJsonKeys) {
+      SCOPED_TRACE(fmt::format("{}, {}", key, damage));
+      Damage(save, key, apply(whole[key]));
+      game.Relaunch();
+      game.WaitForText("Damaged game data was restored from a copy");
+      game.GoHome();
+      EXPECT_EQ(game.Get(key), whole[key]);
+    }
+  }
 
-  for (const auto& file : {save, backup}) Damage(file, kKey, cut);
-  game.Relaunch();
-  game.WaitForText("Damaged game data had to be reset");
-  game.GoHome();
-  EXPECT_EQ(game.Get(kKey), whole);
-  std::stringstream backedUp;
-  backedUp << std::ifstream(backup).rdbuf();
-  EXPECT_EQ(Json::Parse(backedUp.str())[kKey].Text(), whole);
+  for (size_t row = 0; const auto& [damage, apply] : kDamages) {
+    const std::string_view key = kJsonKeys[row++ % std::size(kJsonKeys)];
+    SCOPED_TRACE(fmt::format("{}, {}, in the backup too", key, damage));
+    for (const auto& file : {save, backup}) Damage(file, key, apply(whole[key]));
+    game.Relaunch();
+    game.WaitForText("Damaged game data had to be reset");
+    game.GoHome();
+    EXPECT_EQ(game.Get(key), whole[key]);
+    std::stringstream backedUp;
+    backedUp << std::ifstream(backup).rdbuf();
+    EXPECT_EQ(Json::Parse(backedUp.str())[key].Text(), whole[key]);
+  }
   game.Tap("ShopButton");
   game.WaitFor("ShopMenu");
   game.RestartAndCompare();
+}
+
+// So that the opening can check each of them whatever its first byte. The pops of the level under way are written
+// anew before each level.
+TEST(FirstRun, TheSaveKnowsEveryKeyThatHoldsJson) {
+  Journey game(PlayerKind::Rich);
+  StartLevel(game, {1, 0, 1});
+  Autoplay(game);
+  game.Restart();
+  for (const std::string& key : GameSaveManager::Keys()) {
+    if (key == keys::kLevelPops) continue;
+    const auto json = Json::TryParse(game.Get(key));
+    EXPECT_EQ(keys::HoldsJson(key), json && (json->IsObject() || json->IsArray())) << key;
+  }
 }
 
 }  // namespace

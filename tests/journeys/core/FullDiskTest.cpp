@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/save/GameSaveManager.h"
 #include "driver/Journey.h"
 #include "server/player/Player.h"
 #include "support/FileSizeLimit.h"
@@ -34,6 +35,19 @@ TEST(FullDisk, TheGamePlaysOnSaysSoAndLosesNothingOnceThereIsRoom) {
   game.Tap("ShopButton");
   game.WaitFor("DailyGift/Countdown");
   EXPECT_FALSE(game.IsShown("ProfileAvatarUnlocked"));
+}
+
+// Badges that were never saved are written as the game starts, before it has any screen to tell of a full disk on.
+TEST(FullDisk, ASyncBeforeTheFirstScreenIsToldThere) {
+  Journey game(PlayerKind::Ready);
+  GameSaveManager::DeleteKey("notification", true);
+  game.Set("filler", "1");  // and so has the backup
+  FileSizeLimit limit(kRoom);
+  game.Relaunch();
+  game.WaitForText(kDiskFull);
+  limit.Lift();
+  game.GoHome();
+  EXPECT_EQ(game.Get("notification"), "{}");
 }
 
 }  // namespace

@@ -75,8 +75,18 @@ class KillSoak : public testing::Test {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRWXU);
+    // Its temporary files go to a folder of this test's, to be seen there if a kill leaves them behind.
+    std::vector<std::string> settings{"TMPDIR=" + _temporary.string()};
+    for (char** setting = environ; *setting; ++setting) {
+      if (!std::string_view(*setting).starts_with("TMPDIR=")) settings.emplace_back(*setting);
+    }
+    std::vector<char*> environment;
+    for (std::string& setting : settings) environment.push_back(setting.data());
+    environment.push_back(nullptr);
+    std::filesystem::create_directories(_temporary);
     pid_t child = 0;
-    const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+    const int error =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw DriveFailure("cannot start " + program);
     return child;
@@ -85,6 +95,7 @@ class KillSoak : public testing::Test {
   int Reap(pid_t child) {
     int status = 0;
     waitpid(child, &status, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(_temporary)) << "the game left temporary files behind";
     std::ifstream printed(_output);
     for (int golives = 0; printed >> golives;) _confirmed = golives;
     return status;
@@ -117,6 +128,7 @@ class KillSoak : public testing::Test {
   const std::filesystem::path _data = _folder.Path() / "data";
   const std::filesystem::path _script = _folder.Path() / "script";
   const std::filesystem::path _output = _folder.Path() / "output";
+  const std::filesystem::path _temporary = _folder.Path() / "tmp";
   std::string _guest;
   int _confirmed = 0;
 };
