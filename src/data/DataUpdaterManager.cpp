@@ -32,12 +32,12 @@ DataUpdaterManager& DataUpdaterManager::Instance() {
 
 void DataUpdaterManager::Load(ImportCallback callback) {
   Platform::GetDevice().KeepScreenAwake(true);
-  const auto onReply = [this, callback](const Reply& response) {
+  const ReplyCallback onReply(callback, [this, callback](const Reply& response) {
     SetServerVersions(response.JsonAt(0));
     callback(true);
-  };
+  });
   NetworkManager::ImportTable(TablesImporterController::kInfoTablePath, kVersionList, onReply, false,
-                              [callback] { callback(false); });
+                              EndCallback(callback, [callback] { callback(false); }));
 }
 
 void DataUpdaterManager::SetServerVersions(const Json& rows) {

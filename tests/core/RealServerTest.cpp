@@ -47,10 +47,10 @@ class RealServerTest : public CoreTest {
 
   // As the start-up does.
   void Login() {
-    PlayerAuthenticationManager::LoginPlayer([this](const Reply& reply) {
+    PlayerAuthenticationManager::LoginPlayer(ReplyCallback(kNoScreen, [this](const Reply& reply) {
       _outcomes.push_back(reply[2] == "Y" ? "new player" : "known player");
       if (reply.Size() == 4) GameSaveManager::SaveKeyToFileAndSync("user.guestID", reply[3]);
-    });
+    }));
     Step(3);
   }
   void LoginAsGuest() {
@@ -59,7 +59,8 @@ class RealServerTest : public CoreTest {
     Step(3);
   }
   void Send(const std::string& name) {
-    NetworkManager::ServerRequest(kAnyRequest, {}, [=, this](const Reply&) { _outcomes.push_back(name); });
+    NetworkManager::ServerRequest(kAnyRequest, {},
+                                  ReplyCallback(kNoScreen, [=, this](const Reply&) { _outcomes.push_back(name); }));
   }
   void AwaitReplies() {
     while (!Http::IsIdle()) Step();
@@ -147,7 +148,8 @@ TEST_F(RealServerTest, AFailedReLoginEndsItsRequestsAndTheNextMayTryAgain) {
   GameSaveManager::SaveKeyToFile("user.guestID", "nobody");
   _now += kPastTokenLifetime;
   Send("dropped");
-  NetworkManager::ServerRequest(kAnyRequest, {}, {}, [this](const Reply&) { _outcomes.push_back("failed"); });
+  NetworkManager::ServerRequest(kAnyRequest, {}, {},
+                                ReplyCallback(kNoScreen, [this](const Reply&) { _outcomes.push_back("failed"); }));
   Step();
   EXPECT_THAT(Alerts(), ElementsAre(StartsWith("A generic error")));
 

@@ -50,7 +50,7 @@ class ServerLinkTest : public CoreTest {
   }
   std::string Enciphered(std::string_view text) const { return rules::AESManager(kKey).Encrypt(text); }
   ReplyCallback Note(const std::string& kind) {
-    return [=, this](const Reply& reply) { _calls.push_back(kind + " " + reply[2]); };
+    return {kNoScreen, [=, this](const Reply& reply) { _calls.push_back(kind + " " + reply[2]); }};
   }
 
   std::mutex _mutex;
@@ -110,7 +110,7 @@ TEST_F(ServerLinkTest, EachKindOfReplyHasItsOutcome) {
   for (const auto& [replies, hasFailureCallback, outcome] : cases) {
     _script = replies;
     NetworkManager::SaveJwt("jwt");
-    NetworkManager::ServerRequest(kPath, {}, Note("success"), hasFailureCallback ? Note("failure") : nullptr);
+    NetworkManager::ServerRequest(kPath, {}, Note("success"), hasFailureCallback ? Note("failure") : ReplyCallback());
     Step();
     for (const std::string& alert : Alerts()) {
       _calls.push_back(alert.substr(0, alert.find('\n')));

@@ -42,12 +42,13 @@ void ImportTest::Launch() {
     _percents.push_back(_progress.downloadProgressText->GetText());
     return _lostFile && url.ends_with(*_lostFile) ? Http::Fault::ReplyLost : Http::Fault::None;
   });
-  const auto signedIn = [this](const Reply& reply) {
+  const ReplyCallback signedIn(kNoScreen, [this](const Reply& reply) {
     _jwt = reply[1];
     NetworkManager::SaveJwt(_jwt);
     if (reply.Size() > 3) _guestId = reply[3];
-  };
-  NetworkManager::UserGuestSignIn(_guestId, signedIn, [] { ADD_FAILURE() << "the sign-in failed"; });
+  });
+  NetworkManager::UserGuestSignIn(_guestId, signedIn,
+                                  EndCallback(kNoScreen, [] { ADD_FAILURE() << "the sign-in failed"; }));
   _engine->Step();
 }
 
@@ -66,10 +67,10 @@ std::optional<bool> ImportTest::Run(const std::function<void(ImportCallback)>& s
   _requests.clear();
   _percents.clear();
   const auto result = std::make_shared<std::optional<bool>>();
-  step([result](bool succeeded) {
+  step(ImportCallback(kNoScreen, [result](bool succeeded) {
     EXPECT_FALSE(result->has_value()) << "called back twice";
     *result = succeeded;
-  });
+  }));
   // One frame is enough for a whole step, since no request waits for the next.
   _engine->Step();
   return *result;

@@ -23,7 +23,7 @@ constexpr int kLookups = 1000;
 double TimeStep(Engine& engine, const std::function<void(ImportCallback)>& step) {
   std::optional<bool> succeeded;
   const double milliseconds = Milliseconds([&] {
-    step([&](bool result) { succeeded = result; });
+    step(ImportCallback(kNoScreen, [&](bool result) { succeeded = result; }));
     while (!succeeded) {
       const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrameSeconds);
       engine.Step();
@@ -35,11 +35,11 @@ double TimeStep(Engine& engine, const std::function<void(ImportCallback)>& step)
 }
 
 void SignIn(const std::string& guestId, ImportCallback done) {
-  const auto signedIn = [done](const Reply& reply) {
+  const ReplyCallback signedIn(done, [done](const Reply& reply) {
     NetworkManager::SaveJwt(reply[1]);
     done(true);
-  };
-  NetworkManager::UserGuestSignIn(guestId, signedIn, [done] { done(false); });
+  });
+  NetworkManager::UserGuestSignIn(guestId, signedIn, EndCallback(done, [done] { done(false); }));
 }
 
 const Benchmark kData("data", [] {

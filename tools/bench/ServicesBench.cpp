@@ -49,9 +49,9 @@ const Benchmark kSave("save", [] {
 
 // Sends that many requests, each from the reply to the last.
 void SendChain(int& left) {
-  const auto next = [&left](const Reply&) {
+  const ReplyCallback next(kNoScreen, [&left](const Reply&) {
     if (--left > 0) SendChain(left);
-  };
+  });
   NetworkManager::ServerRequest("/api/status/setPlayerDateChange.php?pValue=", {}, next, {}, false);
 }
 
@@ -67,11 +67,12 @@ const Benchmark kLink("link", [] {
   Shared<Settings>() = {link.backendUrl, link.mediaUrl, link.cipherKey, link.pinnedKey};
 
   Http::SetPace(Http::Pace::Lockstep);
-  Shared<ServerLink>().Begin({.form = ApiRequest::Form::SignIn,
-                              .path = "/api/user/guestSignIn.php?pValue=",
-                              .fields = {"", "N"},
-                              .onSuccess = [](const Reply& reply) { NetworkManager::SaveJwt(reply[1]); },
-                              .showConnecting = false});
+  Shared<ServerLink>().Begin(
+      {.form = ApiRequest::Form::SignIn,
+       .path = "/api/user/guestSignIn.php?pValue=",
+       .fields = {"", "N"},
+       .onSuccess = ReplyCallback(kNoScreen, [](const Reply& reply) { NetworkManager::SaveJwt(reply[1]); }),
+       .showConnecting = false});
   engine.Step();
   const auto times = Sample(kSamples, [&] {
     int left = 1;

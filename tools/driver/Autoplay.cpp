@@ -124,10 +124,10 @@ void StartLevel(Pilot& pilot, rules::LevelId level) {
   const Handle<Node> oldCanvas = pilot.Find("MainCanvas");
   // The map would offer a refill instead; a start without energy is refused by the server.
   const auto noEnergy = std::make_shared<bool>(false);
-  LevelStart::SyncEnergy([level, noEnergy] {
-    if (LevelStart::ServerHasEnergy()) return LevelStart::Request(level);
+  LevelStart::SyncEnergy(EndCallback(kNoScreen, [level, noEnergy] {
+    if (LevelStart::ServerHasEnergy()) return LevelStart::Request(level, EndCallback(kNoScreen, [] {}));
     *noEnergy = true;
-  });
+  }));
   pilot.WaitUntil([&] { return *noEnergy || (!oldCanvas && Scenes::Current() == LevelStart::kScene); }, "the level");
   if (*noEnergy) pilot.Fail("no energy to start the level");
 }

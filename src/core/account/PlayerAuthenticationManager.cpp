@@ -63,8 +63,9 @@ void PlayerAuthenticationManager::GuestSignIn() {
   SetShown(State()._signInPanel, false);
   State()._usesAccount = false;
   const std::string guestId = GuestId();
-  NetworkManager::UserGuestSignIn(guestId, PlayerSigninCallback, OnLoginFail,
-                                  [guestId](const Reply& refusal) { OnGuestRefused(guestId, refusal); });
+  NetworkManager::UserGuestSignIn(
+      guestId, ReplyCallback(kNoScreen, PlayerSigninCallback), EndCallback(kNoScreen, OnLoginFail),
+      ReplyCallback(kNoScreen, [guestId](const Reply& refusal) { OnGuestRefused(guestId, refusal); }));
 }
 
 // A stored guest that the server refuses to sign in belongs to no player: its data may have been reset. Sending it
@@ -104,7 +105,8 @@ bool PlayerAuthenticationManager::CheckAuthentication(const SignInResult& result
 void PlayerAuthenticationManager::OnAuthenticationFinished(const SignInResult& result) {
   if (!CheckAuthentication(result)) return OnLoginFail();
   OnLoginSuccess(result.email);
-  NetworkManager::UserSignIn(result.idToken, PlayerSigninCallback, OnLoginFail);
+  NetworkManager::UserSignIn(result.idToken, ReplyCallback(kNoScreen, PlayerSigninCallback),
+                             EndCallback(kNoScreen, OnLoginFail));
 }
 
 // The e-mail is kept from the run's first sign-in only.

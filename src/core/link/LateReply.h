@@ -4,12 +4,14 @@
 
 #include "core/link/ViewCallback.h"
 #include "engine/scene/DeadHandle.h"
+#include "engine/scene/Scenes.h"
 
 namespace brisquel {
 
 // A reply whose screen has gone since its request, by a scene change or a closed panel, keeps what it changes in the
 // save and draws nothing. Its callback ends quietly at the first part of the old screen that it reaches; until then no
-// popup can open, since the main canvas is out of its reach.
+// popup can open, and no node of the scene that came next can be found by its name, since that scene is out of its
+// reach.
 class LateReply {
  public:
   // Whether a late reply is being applied now.
@@ -33,6 +35,7 @@ class LateReply {
   struct Scope {
     Scope() { ++_depth; }
     ~Scope() { --_depth; }
+    const Scenes::OutOfReach outOfReach;
   };
   static void KeepSave();
 

@@ -158,7 +158,7 @@ void ServerLink::RenewToken(ApiRequest request) {
     }
   };
   try {
-    PlayerAuthenticationManager::LoginPlayer(resume, refuseAll);
+    PlayerAuthenticationManager::LoginPlayer(ReplyCallback(kNoScreen, resume), EndCallback(kNoScreen, refuseAll));
   } catch (...) {
     EndReconnectionLogin();
     throw;

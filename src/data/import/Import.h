@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "core/link/ViewCallback.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 
@@ -14,8 +14,8 @@ struct ImportEntry {
   int version = 0;
 };
 
-// Ends one step of an update.
-using ImportCallback = std::function<void(bool succeeded)>;
+// Ends one step of an update, on the screen that waits for it.
+using ImportCallback = ViewCallback<bool>;
 
 // Where a step shows how far it is. Nothing is shown unless both exist.
 struct ImportProgress {

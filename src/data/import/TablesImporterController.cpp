@@ -19,13 +19,13 @@ struct TableImport {
 // Each reply sends the next request itself, so that a table does not cost a frame.
 void ImportFrom(size_t index, const std::shared_ptr<const TableImport>& chain) {
   if (index == chain->tables.size()) return chain->onEnd(true);
-  chain->request(chain->tables[index].name, [index, chain](const Reply& response) {
-    const ImportEntry& table = chain->tables[index];
-    chain->store(table.name, response.JsonAt(0));
-    GameSaveManager::SaveKeyToFileAndSync(keys::kVersion(table.name), table.version);
-    chain->progress.Show(index + 1, chain->tables.size());
-    ImportFrom(index + 1, chain);
-  });
+  chain->request(chain->tables[index].name, ReplyCallback(chain->onEnd, [index, chain](const Reply& response) {
+                   const ImportEntry& table = chain->tables[index];
+                   chain->store(table.name, response.JsonAt(0));
+                   GameSaveManager::SaveKeyToFileAndSync(keys::kVersion(table.name), table.version);
+                   chain->progress.Show(index + 1, chain->tables.size());
+                   ImportFrom(index + 1, chain);
+                 }));
 }
 
 void Start(TableImport chain) {
@@ -39,7 +39,7 @@ void TablesImporterController::ImportInfoDataTables(std::vector<ImportEntry> tab
                                                     ImportCallback endImportCallback, ImportProgress progress) {
   const auto request = [endImportCallback](const std::string& table, ReplyCallback onReply) {
     NetworkManager::ImportTable(kInfoTablePath, table, std::move(onReply), false,
-                                [endImportCallback] { endImportCallback(false); });
+                                EndCallback(endImportCallback, [endImportCallback] { endImportCallback(false); }));
   };
   Start({std::move(tablesToImport), request, PlayerDataSave::FormatAndSaveInfoData, progress, endImportCallback});
 }
@@ -48,7 +48,8 @@ void TablesImporterController::ImportPlayerDataTables(std::vector<ImportEntry> t
                                                       ImportCallback endImportCallback, ImportProgress progress,
                                                       bool showConnecting) {
   const auto request = [endImportCallback, showConnecting](const std::string& table, ReplyCallback onReply) {
-    const auto onImportFailed = [endImportCallback](const Reply&) { endImportCallback(false); };
+    const ReplyCallback onImportFailed(endImportCallback,
+                                       [endImportCallback](const Reply&) { endImportCallback(false); });
     NetworkManager::ServerRequest(kPlayerTablePath, {table}, std::move(onReply), onImportFailed, showConnecting);
   };
   Start({std::move(tablesToImport), request, PlayerDataSave::FormatAndSavePlayerData, progress, endImportCallback});

@@ -2,11 +2,13 @@
 #include "engine/base/Shared.h"
 #include "engine/scene/DeadHandle.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 
 namespace brisquel {
 
 Handle<Node> Node::Find(std::string_view path) {
+  if (!Scenes::IsInReach()) return {};
   return Shared<Stage>().Root().Search(path, true);
 }
 

@@ -30,6 +30,7 @@ struct SceneState {
   int64_t switchFrame = -1;
   std::optional<PendingScene> next;
   Event<std::string> loaded;
+  int outOfReach = 0;
 };
 
 // Reads this frame's share of the bundles. True when all were read before.
@@ -63,6 +64,16 @@ float Scenes::Progress() {
   if (next->bundles.empty()) return kReadProgress;
   return kReadProgress * static_cast<float>(next->read) / static_cast<float>(next->bundles.size());
 }
+Scenes::OutOfReach::OutOfReach() {
+  ++Shared<SceneState>().outOfReach;
+}
+Scenes::OutOfReach::~OutOfReach() {
+  --Shared<SceneState>().outOfReach;
+}
+bool Scenes::IsInReach() {
+  return Shared<SceneState>().outOfReach == 0;
+}
+
 const std::string& Scenes::Current() {
   return Shared<SceneState>().current;
 }

@@ -30,9 +30,23 @@ class Scenes {
   // The frame in which the present scene replaced the last; -1 before the first.
   static int64_t SwitchFrame();
 
-  // Any node of the scene, hidden or not; the way for a scene's controller to reach its screen. Throws when missing.
+  // While one stands, the present scene is out of reach of every search by name, for code whose own screen has gone
+  // and must not draw on the one that took its place: a search that must find raises the dead-handle error, and one
+  // that may fail finds nothing.
+  class OutOfReach {
+   public:
+    OutOfReach();
+    ~OutOfReach();
+    OutOfReach(const OutOfReach&) = delete;
+    OutOfReach& operator=(const OutOfReach&) = delete;
+  };
+  static bool IsInReach();
+
+  // Any node of the scene, hidden or not; the way for a scene's controller to reach its screen as it wakes, and take
+  // its own handles. Throws when missing.
   template <class T = Node>
   static Handle<T> Child(std::string_view path) {
+    if (!IsInReach()) ThrowDeadHandle(typeid(T));
     return Root().Child<T>(path);
   }
 

@@ -57,7 +57,7 @@ void SaveStart(rules::LevelId level, const Reply& reply) {
 }  // namespace
 
 void LevelStart::SyncEnergy(EndCallback onSynced) {
-  NetworkManager::ServerRequest(kEnergyPath, {}, ReplyCallback(onSynced.View(), [onSynced](const Reply& reply) {
+  NetworkManager::ServerRequest(kEnergyPath, {}, ReplyCallback(onSynced, [onSynced](const Reply& reply) {
                                   rules::Energy energy = save::LoadEnergy();
                                   energy.value = Shared<LastEnergySync>().serverEnergy = reply.IntAt(1);
                                   energy.lastRefresh = ParseLong(reply[2]);
@@ -74,15 +74,15 @@ bool LevelStart::ServerHasEnergy() {
   return Shared<LastEnergySync>().serverEnergy > 0;
 }
 
-void LevelStart::Request(rules::LevelId level, std::function<void()> onStarted) {
+void LevelStart::Request(rules::LevelId level, EndCallback onStarted) {
   const Fields fields{level.world, level.level, rules::DifficultyCode(level.difficulty)};
-  NetworkManager::ServerRequest(kStartPath, fields, [level, onStarted](const Reply& reply) {
-    SaveStart(level, reply);
-    Select(level);
-    if (onStarted) onStarted();
-    GameSaveManager::SyncFile();
-    GameManagerScript::LoadScene(kScene);
-  });
+  NetworkManager::ServerRequest(kStartPath, fields, ReplyCallback(onStarted, [level, onStarted](const Reply& reply) {
+                                  SaveStart(level, reply);
+                                  Select(level);
+                                  onStarted();
+                                  GameSaveManager::SyncFile();
+                                  GameManagerScript::LoadScene(kScene);
+                                }));
 }
 
 rules::LevelId LevelStart::SelectedLevel() {

@@ -27,8 +27,9 @@ class LevelStart {
   static bool ServerHasEnergy();
 
   // Asks the server, which refuses a player without energy. On success it spends one energy, selects the level, saves
-  // the keys above, moves the pops-luck boost on, runs the callback, syncs and loads the scene.
-  static void Request(rules::LevelId level, std::function<void()> onStarted = {});
+  // the keys above, moves the pops-luck boost on, runs the callback, syncs and loads the scene. The reply belongs to
+  // the callback's screen: once that has gone, it keeps the start and loads nothing.
+  static void Request(rules::LevelId level, EndCallback onStarted);
 
   // The game manager's selection.
   static rules::LevelId SelectedLevel();

@@ -96,12 +96,13 @@ void EndlessGameplayManager::SetGameEnd() {
 
 void EndlessGameplayManager::EndGame(endless::Stats run, const Medals& medals) {
   run.seconds = MatchTimeInSeconds();
-  ClearField();
+  // The run is kept before the field is cleared, which a late reply can no longer reach.
   endless::UpdateGameplayStats(run);
   SaveMedals(medals);
   CheckLeaderboard(GameSaveManager::LoadJson(keys::kEndlessLeaderboard, Json::Object()), endless::kLeaderboardPositions,
                    run.score, endless::kLeaderboardRefreshKey);
   GameSaveManager::SyncFile();
+  ClearField();
   StartRoutine(ShowEndGamePanel(run));
 }
 

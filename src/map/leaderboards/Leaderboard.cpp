@@ -23,7 +23,7 @@ bool Leaderboard::IsRefreshDue() const {
 }
 
 void Leaderboard::Refresh(const Field& message, EndCallback onStored) const {
-  const ReplyCallback store(onStored.View(), [board = *this, onStored](const Reply& reply) {
+  const ReplyCallback store(onStored, [board = *this, onStored](const Reply& reply) {
     PlayerDataSave::FormatAndSavePlayerData(board.table, reply.JsonAt(0));
     GameSaveManager::SaveDate(board.refreshKey, Clock::Now() + kRefreshInterval);
     GameSaveManager::SyncFile();

@@ -37,6 +37,7 @@ void WorldLevelsController::Awake() {
   _nextLevelButton = Scenes::Child<Button>("NextLevelButton");
   _playButton = Scenes::Child<Button>("PlayButton");
   _leaderboardsButton = Scenes::Child<Button>("LeaderboardsButton");
+  _backButton = Scenes::Child<Button>("BackButton");
   _energyController = Scenes::Child<EnergyController>("EnergyMeter");
 
   _playButton->OnClick(this, &Self::CheckEnergyToPlay);
@@ -130,12 +131,13 @@ void WorldLevelsController::CheckEnergyCallback(rules::LevelId level) {
   LevelStart::Request(level, Bind(this, &Self::PlayGameCallback, level));
 }
 
+// What it keeps comes before the screen, which a late reply no longer has.
 void WorldLevelsController::PlayGameCallback(rules::LevelId level) const {
+  GameSaveManager::SaveKeyToFile(keys::kLastLevelPlayed, IndexInAct(level.level));
   Platform::GetAnalytics().CustomEvent("gameplay_start_event", {{"world", std::to_string(level.world)},
                                                                 {"difficulty", std::to_string(level.difficulty)},
                                                                 {"level", std::to_string(level.level)}});
-  Scenes::Child<Button>("BackButton")->SetInteractable(false);
-  GameSaveManager::SaveKeyToFile(keys::kLastLevelPlayed, IndexInAct(level.level));
+  _backButton->SetInteractable(false);
   _energyController->LoadEnergy();
 }
 

@@ -45,6 +45,7 @@ class WorldLevelsController final : public Component {
   Handle<Button> _nextLevelButton;
   Handle<Button> _playButton;
   Handle<Button> _leaderboardsButton;
+  Handle<Button> _backButton;
   Handle<EnergyController> _energyController;
   Handle<WorldLevelsLeaderboardsController> _leaderboardsPanel;
   RoutineHandle _leaderboardLoad;

@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Shared.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/DeadHandle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 
@@ -122,6 +123,19 @@ TEST_F(Lifecycle, HandlesDieAtTheEndOfTheFrameOrAfterTheDelay) {
   EXPECT_TRUE(later);
   RunFor(0.1f);
   EXPECT_FALSE(later);
+}
+
+// For code whose own screen has gone: the scene that took its place cannot be reached by a name.
+TEST_F(Lifecycle, WhileOutOfReachNoSearchByNameFindsTheScene) {
+  Node::Create("MainCanvas");
+  {
+    const Scenes::OutOfReach outOfReach;
+    EXPECT_FALSE(Node::Find("MainCanvas"));
+    EXPECT_THROW(Node::Named("MainCanvas"), DeadHandle);
+    EXPECT_THROW(Scenes::Child("MainCanvas"), DeadHandle);
+  }
+  EXPECT_TRUE(Node::Find("MainCanvas"));
+  EXPECT_TRUE(Scenes::Child("MainCanvas"));
 }
 
 TEST_F(Lifecycle, AnErrorEndsOneHandlerOnly) {

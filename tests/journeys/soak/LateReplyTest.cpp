@@ -4,6 +4,7 @@
 #include "Errands.h"
 #include "core/alerts/AlertsNotificationManager.h"
 #include "driver/Journey.h"
+#include "engine/base/Strings.h"
 #include "engine/net/Http.h"
 
 namespace brisquel {
@@ -14,6 +15,8 @@ using testing::IsEmpty;
 constexpr float kSettleSeconds = 3;
 constexpr char kSceneElsewhere[] = "OptionsMenu";
 constexpr char kErrorAlert[] = "AlertPopupEX1";
+// Of the scene elsewhere, which a reply of the old screen must leave as it is.
+constexpr char kWayBack[] = "BackButton";
 
 // What the restart cannot compare, as the server knows nothing of it: the errand's player has played enough for the
 // next daily step too, whose badge lights.
@@ -22,31 +25,55 @@ bool IsKeptBeyondTheSave(const Errand& errand) {
   return AlertsNotificationManager::CheckNotification(badge::kDailyTask, "1");
 }
 
-// Whether the errand's last step is the tap that sends its request. Left out are the start-up and the sign-ins, a
-// played level, the tutorial, and the refreshes that opening the shop makes, whose requests belong to no tap.
-bool IsLeftByATap(const Errand& errand) {
-  const std::string last = errand.steps.substr(errand.steps.rfind(", ") + 2);
-  if (errand.player == PlayerKind::New || !std::isupper(last.front())) return false;
-  return errand.steps.find("relaunch") == std::string::npos && errand.steps != "ShopButton";
+// Whether the errand's own request is sent from a screen that a player can leave while it is in flight: by a tap, by
+// opening the screen, or by the end of a played level or run, which sends its result. Left out are the start-up with
+// its sign-ins and imports, the tutorial and the first download, whose screens lead nowhere else.
+bool IsLeftWhileInFlight(const Errand& errand) {
+  const std::string last = Split(errand.steps, ", ").back();
+  const bool isTapOrPlay = std::isupper(last.front()) || last == "win" || last == "lose";
+  return isTapOrPlay && errand.player != PlayerKind::New && errand.steps.find("relaunch") == std::string::npos;
 }
 
-// Leaves the screen by code between the tap that sends the request and its reply. The reply keeps what it changes,
-// shows no error on the screen that came next, and the next start agrees with the save.
+// Keeps the errand's own request unsent, and only that, while the other requests of the last step go on: a tap may
+// send others first.
+class ErrandHold {
+ public:
+  explicit ErrandHold(const Errand& errand) : _errand(errand) {}
+  ~ErrandHold() { Release(); }
+
+  // Each launch forgets the holds, so they are set again at each look.
+  bool IsRequested() {
+    Http::SetHolds([this](const std::string& url) {
+      const bool isOwn = IsOfTheErrand(_errand, url);
+      _isRequested = _isRequested || isOwn;
+      return isOwn;
+    });
+    return _isRequested;
+  }
+  static void Release() { Http::SetHolds({}); }
+
+ private:
+  const Errand& _errand;
+  bool _isRequested = false;
+};
+
+// Leaves the screen by code while the errand's request waits. The reply keeps what it changes, shows no error on the
+// screen that came next and leaves its controls alone, and the next start agrees with the save.
 void LeaveWhileInFlight(const Errand& errand) {
   Journey game(ErrandOptions(errand));
-  const std::string last = ApproachErrand(game, errand);
-  game.WaitUntil([&] { return game.CanTap(last); }, last);
-  Http::SetPace(Http::Pace::Held);
-  game.Tap(last);
-  game.WaitUntil([] { return !Http::IsIdle(); }, "the request");
+  Errand lastStep = errand;
+  lastStep.steps = ApproachErrand(game, errand);
+  ErrandHold hold(errand);
+  RunErrand(game, lastStep, [&] { return hold.IsRequested(); });
   game.GoToScene(kSceneElsewhere);
   const auto errors = game.ErrorsDuring([&] {
-    Http::SetPace(Http::Pace::Lockstep);
+    ErrandHold::Release();
     game.WaitUntil([] { return Http::IsIdle(); }, "the reply");
     game.Run(kSettleSeconds);
   });
   EXPECT_THAT(errors, IsEmpty());
   EXPECT_FALSE(game.IsShown(kErrorAlert)) << game.Tree();
+  EXPECT_TRUE(game.CanTap(kWayBack)) << game.Tree();
   EXPECT_TRUE(IsKeptBeyondTheSave(errand)) << "the badges";
   game.RestartAndCompare();
 }
@@ -57,23 +84,43 @@ std::string NameOf(std::string_view endpoint) {
   return name;
 }
 
-std::vector<const Errand*> TappedErrands() {
-  std::vector<const Errand*> tapped;
+std::vector<const Errand*> ErrandsLeftInFlight() {
+  std::vector<const Errand*> left;
   for (const Errand& errand : Errands()) {
-    if (IsLeftByATap(errand)) tapped.push_back(&errand);
+    if (IsLeftWhileInFlight(errand)) left.push_back(&errand);
   }
-  return tapped;
+  return left;
 }
 
-// Every screen that a tap sends a request from, one errand each.
+// Every screen that a request is sent from by a tap or by the end of play, one errand each.
 using LateReply = testing::TestWithParam<const Errand*>;
 
 TEST_P(LateReply, KeepsWhatItChangesOnAScreenThatHasGone) {
   LeaveWhileInFlight(*GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Errands, LateReply, testing::ValuesIn(TappedErrands()),
-                         [](const testing::TestParamInfo<const Errand*>& row) { return NameOf(row.param->endpoint); });
+// Other screens that send an errand's request: a level's start from its own result panels.
+const std::string kPlayedLevel = "AdventureButton, World1/WorldButton, Act1, PlayButton, wait Gameplay, ";
+const Errand kOtherWays[] = {
+    {"adventure/startAdventurePlay", kPlayedLevel + "win, WinGamePanel/PlayAgain"},
+    {"adventure/startAdventurePlay", kPlayedLevel + "lose, LoseGamePanel/Retry"},
+};
+
+std::vector<const Errand*> OtherWays() {
+  std::vector<const Errand*> ways;
+  for (const Errand& errand : kOtherWays) ways.push_back(&errand);
+  return ways;
+}
+
+std::string TestName(const testing::TestParamInfo<const Errand*>& row) {
+  return NameOf(row.param->endpoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errands, LateReply, testing::ValuesIn(ErrandsLeftInFlight()), TestName);
+INSTANTIATE_TEST_SUITE_P(OtherWays, LateReply, testing::ValuesIn(OtherWays()),
+                         [](const testing::TestParamInfo<const Errand*>& row) {
+                           return fmt::format("{}_{}", TestName(row), row.index);
+                         });
 
 }  // namespace
 }  // namespace brisquel
