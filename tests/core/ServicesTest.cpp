@@ -64,7 +64,7 @@ TEST_F(ServicesTest, OnlyASyncOfItsOwnStoreKeepsAChange) {
   EXPECT_EQ(Save::LoadValueFromFile("lost", 5), 5);
   EXPECT_EQ(Save::LoadDialogue("line"), "Hello");
   EXPECT_EQ(Save::LoadAssetBundleVersion("pops", 0), 7);
-  EXPECT_THROW(Save::LoadValueFromFile("word", 0), Error);
+  EXPECT_EQ(Save::LoadValueFromFile("word", ""), "twelve");
   EXPECT_THROW(Save::LoadValueFromFile("lost"), Error);
 }
 
@@ -94,21 +94,41 @@ TEST_F(ServicesTest, ASyncThatFindsNoRoomTellsThePlayerAndKeepsTheChangeForTheNe
 }
 
 // As at the opening: the backup gives it back where it is whole there, and otherwise the tables are imported again.
-TEST_F(ServicesTest, AJsonValueFoundDamagedAsItIsReadIsMendedAndTheScreenSaysSo) {
+// Only a read that asks for a number can tell that a text is no number.
+TEST_F(ServicesTest, AValueFoundDamagedAsItIsReadIsMendedAndTheScreenSaysSo) {
   const std::string whole = R"({"C01":{}})";
   Save::SaveKeyToFileAndSync("info.currency", whole);
+  Save::SaveKeyToFileAndSync("currency.C01", 250);
   Save::SaveKeyToFileAndSync("versions.currency", 3);
   Save::SaveKeyToFile("info.currency", "{\"C01\"");
+  std::string brokenByte = "250";
+  brokenByte[1] = '\x01';
+  Save::SaveKeyToFile("currency.C01", brokenByte);
+  EXPECT_EQ(Save::LoadValueFromFile("currency.C01", ""), brokenByte);
   EXPECT_EQ(Save::LoadJson("info.currency").Dump(), whole);
+  EXPECT_EQ(Save::LoadValueFromFile("currency.C01", 0), 250);
   Step();
   EXPECT_EQ(ShownNotice(), "Damaged game data was restored from a copy");
 
+  for (const char* damaged : {"", "twelve"}) {
+    Save::SaveKeyToFileAndSync("versions.currency", 3);
+    Save::SaveKeyToFile("status.level", damaged);
+    EXPECT_EQ(Save::LoadValueFromFile("status.level", 1), 1) << damaged;
+    Step();
+    EXPECT_EQ(ShownNotice(), "Damaged game data had to be reset");
+    EXPECT_FALSE(Save::HasKey("status.level"));
+    EXPECT_FALSE(Save::HasKey("versions.currency")) << "so that every table is imported again";
+  }
+  Save::SaveAssetBundleVersion("pops", "7\x01", false);
+  EXPECT_EQ(Save::LoadAssetBundleVersion("pops", 0), 0) << "and so is downloaded again";
+
+  Save::SaveKeyToFileAndSync("versions.currency", 3);
   Save::SaveKeyToFile("info.pops", "[");
   EXPECT_THROW(Save::LoadJson("info.pops", Json::Object()), Error);
   Step();
   EXPECT_EQ(ShownNotice(), "Damaged game data had to be reset");
   EXPECT_FALSE(Save::HasKey("info.pops"));
-  EXPECT_FALSE(Save::HasKey("versions.currency")) << "so that every table is imported again";
+  EXPECT_FALSE(Save::HasKey("versions.currency"));
 }
 
 TEST_F(ServicesTest, FormatsNumbersAndFindsTheNextReset) {

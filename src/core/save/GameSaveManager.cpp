@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "engine/storage/KeyValueFile.h"
 
 namespace brisquel {
@@ -58,11 +57,16 @@ void Sync(KeyValueFile& store) {
   }
 }
 
-int ReadInt(const KeyValueFile& store, std::string_view key, int defaultValue) {
-  const std::string* text = store.Find(key);
-  if (!text) return defaultValue;
-  if (const auto number = TryParseInt(*text)) return *number;
-  throw Error("what is saved under \"{}\" is not an integer: \"{}\"", key, *text);
+// A value found damaged as it is read is mended there, and told as at the opening.
+void TellMends() {
+  if (KeyValueFile::HasRecoveries()) DamagedStores::ReportAndTell();
+}
+
+// A damaged number that the backup could not give back reads as the default, as an absent one does.
+int ReadInt(KeyValueFile& store, std::string_view key, int defaultValue) {
+  const auto number = store.GetInt(key);
+  TellMends();
+  return number.value_or(defaultValue);
 }
 
 }  // namespace
@@ -130,14 +134,13 @@ void GameSaveManager::DeleteSaveFile() {
   Main().DeleteFile();
 }
 
-// A value found damaged as it is read is mended there, and told as at the opening.
 Json GameSaveManager::LoadJson(std::string_view key) {
   try {
     Json json = Main().GetJson(key);
-    if (KeyValueFile::HasRecoveries()) DamagedStores::ReportAndTell();
+    TellMends();
     return json;
   } catch (const Error&) {
-    if (KeyValueFile::HasRecoveries()) DamagedStores::ReportAndTell();
+    TellMends();
     throw;
   }
 }

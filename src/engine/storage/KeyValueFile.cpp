@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 
 namespace brisquel {
 namespace {
@@ -22,6 +23,10 @@ std::string Quoted(const std::string& text) {
 bool IsJsonObjectOrArray(const std::string& value) {
   const auto json = nlohmann::json::parse(value, nullptr, false);
   return json.is_object() || json.is_array();
+}
+
+bool IsInteger(std::string_view /*key*/, const std::string& value) {
+  return TryParseInt(value).has_value();
 }
 
 }  // namespace
@@ -57,6 +62,10 @@ bool KeyValueFile::IsDamaged(std::string_view key, const std::string& value) con
   return holdsJson && !IsJsonObjectOrArray(value);
 }
 
+KeyValueFile::Whole KeyValueFile::JsonWhole() const {
+  return [this](std::string_view key, const std::string& value) { return !IsDamaged(key, value); };
+}
+
 std::vector<std::string> KeyValueFile::DamagedKeys(const Entries& entries) const {
   std::vector<std::string> keys;
   for (const auto& [key, entry] : entries) {
@@ -78,7 +87,7 @@ void KeyValueFile::Recover(bool damaged, const std::optional<Entries>& sound, co
   if (damaged) _disk.Alias(_file, WithSuffix(_file, kDamagedSuffix));
   Recovery recovery{.file = _file, .fromBackup = spare.has_value()};
   if (sound || spare) _entries = sound ? *sound : *spare;
-  Mend(DamagedKeys(_entries), spare, recovery);
+  Mend(DamagedKeys(_entries), spare, JsonWhole(), recovery);
   // At once, or the next sync would make the damaged file the backup. A disk without room leaves that to the next.
   try {
     _disk.Replace(_file, Encode());
@@ -89,13 +98,14 @@ void KeyValueFile::Recover(bool damaged, const std::optional<Entries>& sound, co
   Shared<Recoveries>().made.push_back(std::move(recovery));
 }
 
-void KeyValueFile::Mend(const std::vector<std::string>& keys, const std::optional<Entries>& spare, Recovery& recovery) {
+void KeyValueFile::Mend(const std::vector<std::string>& keys, const std::optional<Entries>& spare, const Whole& whole,
+                        Recovery& recovery) {
   for (const std::string& key : keys) {
-    const auto whole = spare ? spare->find(key) : Entries::const_iterator();
-    const bool restorable = spare && whole != spare->end() && !IsDamaged(key, whole->second.value);
+    const auto kept = spare ? spare->find(key) : Entries::const_iterator();
+    const bool restorable = spare && kept != spare->end() && whole(key, kept->second.value);
     _synced = false;
     if (restorable) {
-      _entries[key] = Entry{whole->second.value};
+      _entries[key] = Entry{kept->second.value};
       continue;
     }
     _entries.erase(key);
@@ -120,17 +130,31 @@ Json KeyValueFile::GetJson(std::string_view key) {
   Entry* entry = &found->second;
   if (!entry->parsed) entry->parsed = Json::TryParse(entry->value);
   const bool structured = entry->parsed && (entry->parsed->IsObject() || entry->parsed->IsArray());
-  // Damaged since the opening, or in a way that the opening could not tell.
   if (!structured && IsDamaged(key, entry->value)) {
-    Recovery recovery{.file = _file, .fromBackup = true};
-    Mend({std::string(key)}, ReadBackup(), recovery);
-    Shared<Recoveries>().made.push_back(std::move(recovery));
-    const auto mended = _entries.find(key);
-    entry = mended == _entries.end() ? nullptr : &mended->second;
+    entry = MendAsRead(key, JsonWhole());
     if (entry) entry->parsed = Json::TryParse(entry->value);
   }
   if (!entry || !entry->parsed) throw Error("what is saved under \"{}\" is not JSON", key);
   return *entry->parsed;
+}
+
+// The game writes an integer as its decimal text, so that anything else under a key read as one is damage.
+std::optional<int> KeyValueFile::GetInt(std::string_view key) {
+  const std::string* value = Find(key);
+  if (!value) return std::nullopt;
+  if (const auto number = TryParseInt(*value)) return number;
+  const Entry* mended = MendAsRead(key, IsInteger);
+  return mended ? TryParseInt(mended->value) : std::nullopt;
+}
+
+KeyValueFile::Entry* KeyValueFile::MendAsRead(std::string_view key, const Whole& whole) {
+  Recovery recovery{.file = _file, .fromBackup = true};
+  Mend({std::string(key)}, ReadBackup(), whole, recovery);
+  // The file may hold the damage, and so must not become the backup at the next sync.
+  _keepsBackup = true;
+  Shared<Recoveries>().made.push_back(std::move(recovery));
+  const auto mended = _entries.find(key);
+  return mended == _entries.end() ? nullptr : &mended->second;
 }
 
 std::vector<std::string> KeyValueFile::Keys() const {

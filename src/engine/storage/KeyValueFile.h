@@ -19,7 +19,8 @@ namespace brisquel {
 // neither file there, the store opens empty.
 // A value that begins as a JSON object or array must be whole JSON, and so must every value under a key that the owner
 // says holds JSON, whatever its first byte. When one is not, the file is kept as damaged too; the value is taken from
-// the backup where it is whole there, and is otherwise dropped. GetJson mends so a damaged value that it comes upon.
+// the backup where it is whole there, and is otherwise dropped. GetJson mends so a damaged value that it comes upon,
+// and GetInt a value that reads as no integer: only a read that asks for a number can tell that a text is damaged.
 class KeyValueFile {
  public:
   // Whether the key's value must be a JSON object or array.
@@ -44,6 +45,8 @@ class KeyValueFile {
   std::string Get(std::string_view key, std::string_view fallback) const;
   // Parsed once for each value. Throws when the key is absent or holds no JSON, once the backup could not mend it.
   Json GetJson(std::string_view key);
+  // None when the key is absent, or holds no integer once the backup could not mend it.
+  std::optional<int> GetInt(std::string_view key);
   std::vector<std::string> Keys() const;
 
   void Set(std::string_view key, std::string_view value);
@@ -63,15 +66,23 @@ class KeyValueFile {
   };
 
   using Entries = std::map<std::string, Entry, std::less<>>;
+  // Whether a value of the key reads as what is asked of it.
+  using Whole = std::function<bool(std::string_view key, const std::string& value)>;
 
   static std::optional<Entries> Decode(std::string_view text);
   const std::string& Encode();
   bool IsDamaged(std::string_view key, const std::string& value) const;
+  // Whole as the opening judges a value.
+  Whole JsonWhole() const;
   std::vector<std::string> DamagedKeys(const Entries& entries) const;
   std::optional<Entries> ReadBackup();
   void Recover(bool damaged, const std::optional<Entries>& sound, const std::optional<Entries>& spare);
   // Takes each value from the backup where it is whole there, and drops it otherwise.
-  void Mend(const std::vector<std::string>& keys, const std::optional<Entries>& spare, Recovery& recovery);
+  void Mend(const std::vector<std::string>& keys, const std::optional<Entries>& spare, const Whole& whole,
+            Recovery& recovery);
+  // Mends a value that a read found damaged since the opening, or in a way that the opening could not tell.
+  // Null when it was dropped.
+  Entry* MendAsRead(std::string_view key, const Whole& whole);
 
   std::filesystem::path _file;
   Disk& _disk;
@@ -81,7 +92,7 @@ class KeyValueFile {
   bool _synced = false;
   bool _deleted = false;
   // The file on the disk is damaged or missing, and must not take the backup's place: it was mended in memory only,
-  // for want of room.
+  // for want of room, or as a value was read.
   bool _keepsBackup = false;
 };
 

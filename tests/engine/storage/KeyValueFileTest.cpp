@@ -229,6 +229,32 @@ TEST_F(KeyValueFileTest, ADamagedFileOpenedOnAFullDiskIsMendedAndKeepsItsBackup)
   EXPECT_EQ(KeyValueFile(_file, _disk).Get("info", ""), whole);
 }
 
+// Only a read that asks for a number can tell that a text is damaged. The file that held the damage never becomes the
+// backup, which may be needed again.
+TEST_F(KeyValueFileTest, ANumberThatReadsAsNoneComesFromTheBackupWhichItKeeps) {
+  Store("250");
+  Store("251");
+  std::ofstream(_file) << R"({"a": "2\u00011", "z": "251"})";
+  KeyValueFile store(_file, _disk);
+  EXPECT_THAT(KeyValueFile::TakeRecoveries(), testing::IsEmpty());
+  EXPECT_EQ(store.GetInt("z"), 251);
+  EXPECT_EQ(store.GetInt("a"), 250) << "from the backup";
+  EXPECT_EQ(store.GetInt("absent"), std::nullopt);
+  store.Set("z", "7");
+  store.Sync();
+  EXPECT_EQ(KeyValueFile(WithSuffix(_file, ".bak"), _disk).Get("a", ""), "250");
+
+  store.Set("z", "");
+  EXPECT_EQ(store.GetInt("z"), 250) << "emptied, from the backup that was kept";
+  store.Set("word", "twelve");
+  EXPECT_EQ(store.GetInt("word"), std::nullopt) << "in no backup";
+  EXPECT_EQ(store.Find("word"), nullptr);
+  const auto recoveries = KeyValueFile::TakeRecoveries();
+  ASSERT_EQ(recoveries.size(), 3);
+  EXPECT_TRUE(recoveries[0].fromBackup && recoveries[1].fromBackup);
+  EXPECT_EQ(recoveries[2].dropped, std::vector<std::string>{"word"});
+}
+
 TEST_F(KeyValueFileTest, AFullDiskKeepsTheOldFileAndTheChangesForTheNextSync) {
   // The limit would otherwise end the process, as it does by default.
   std::signal(SIGXFSZ, SIG_IGN);

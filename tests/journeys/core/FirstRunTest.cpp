@@ -11,6 +11,7 @@
 #include "driver/Journey.h"
 #include "engine/base/Json.h"
 #include "engine/base/Shared.h"
+#include "engine/base/Strings.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Disk.h"
 #include "journeys/CoverCheck.h"
@@ -247,33 +248,44 @@ const std::pair<const char*, std::function<std::string(std::string)>> kDamages[]
     {"cut in half", [](std::string value) { return value.substr(0, value.size() / 2); }},
     {"emptied", [](const std::string&) { return std::string(); }},
 };
-// A static table, a player's table of each kind, and what a level changes.
-constexpr std::string_view kJsonKeys[] = {"info.currency", "player.avatars", "dailytask", "status.decorations"};
+// A static table, a player's table of each kind, what a level changes, and the numbers that every start reads.
+constexpr std::string_view kKeys[] = {"info.currency",      "player.avatars",    "dailytask",
+                                      "status.decorations", "versions.currency", "versions.player_currency"};
+
+// What the opening mends is told on the first screen. A number is found damaged only as it is read, and the versions
+// are read when the title screen is tapped.
+void WaitForNotice(Journey& game, std::string_view key, std::string_view notice) {
+  if (!keys::HoldsJson(key)) game.Tap("StartButton");
+  game.WaitForText(notice);
+}
 
 TEST(FirstRun, ADamagedValueInASoundSaveComesFromTheBackupOrIsImportedAgain) {
   Journey game;
   const auto save = game.DataFolder() / "Save.data";
   const auto backup = game.DataFolder() / "Save.data.bak";
   std::map<std::string_view, std::string> whole;
-  for (const std::string_view key : kJsonKeys) whole[key] = game.Get(key);
+  for (const std::string_view key : kKeys) whole[key] = game.Get(key);
 
   for (const auto& [damage, apply] : kDamages) {
-    for (const std::string_view key : kJsonKeys) {
+    for (const std::string_view key : kKeys) {
+      const std::string damaged = apply(whole[key]);
+      // A number cut short may still be a number, which nothing can tell from a whole one.
+      if (!keys::HoldsJson(key) && TryParseInt(damaged)) continue;
       SCOPED_TRACE(fmt::format("{}, {}", key, damage));
-      Damage(save, key, apply(whole[key]));
+      Damage(save, key, damaged);
       game.Relaunch();
-      game.WaitForText("Damaged game data was restored from a copy");
+      WaitForNotice(game, key, "Damaged game data was restored from a copy");
       game.GoHome();
       EXPECT_EQ(game.Get(key), whole[key]);
     }
   }
 
-  for (size_t row = 0; const auto& [damage, apply] : kDamages) {
-    const std::string_view key = kJsonKeys[row++ % std::size(kJsonKeys)];
+  for (size_t row = 0; const std::string_view key : kKeys) {
+    const auto& [damage, apply] = kDamages[row++ % std::size(kDamages)];
     SCOPED_TRACE(fmt::format("{}, {}, in the backup too", key, damage));
     for (const auto& file : {save, backup}) Damage(file, key, apply(whole[key]));
     game.Relaunch();
-    game.WaitForText("Damaged game data had to be reset");
+    WaitForNotice(game, key, "Damaged game data had to be reset");
     game.GoHome();
     EXPECT_EQ(game.Get(key), whole[key]);
     std::stringstream backedUp;
