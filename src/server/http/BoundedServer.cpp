@@ -52,8 +52,11 @@ void BoundedServer::Converse(int socket) {
     // Its reply says so when this is its last request, so that the peer does not send another.
     const bool last = !_timing.keeps || _connections.LastRequest();
     bool closes = false, carriesBody = false;
-    const bool replied =
-        process_request(stream, last, closes, [&](httplib::Request& request) { carriesBody = CarriesBody(request); });
+    const bool replied = process_request(stream, last, closes, [&](httplib::Request& request) {
+      carriesBody = CarriesBody(request);
+      // The game never asks for ranges, and many of them would make a reply many times its file: it is sent whole.
+      request.ranges.clear();
+    });
     _connections.Answered();
     if (!replied || closes || carriesBody || stream.Broken() || last) return;
   }

@@ -5,6 +5,7 @@
 
 #include "rules/wire/Wire.h"
 #include "server/auth/Certificate.h"
+#include "server/data/Files.h"
 #include "server/http/AddressGroup.h"
 #include "server/http/BoundedServer.h"
 
@@ -12,6 +13,8 @@ namespace brisquel::server {
 namespace {
 
 constexpr char kPayloadParameter[] = "pValue";
+constexpr char kContentType[] = "application/octet-stream";
+constexpr size_t kPieceSize = 64 * 1024;
 // A plain connection is cheap to make, so none is kept.
 constexpr auto kPlainIdleWait = std::chrono::seconds(2);
 
@@ -33,6 +36,19 @@ std::shared_ptr<SSL_CTX> MakeTls(const Certificate* certificate) {
   SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION);
   if (!certificate->InstallIn(*context)) throw std::runtime_error("cannot use the certificate");
   return context;
+}
+
+// Each piece is read as the peer takes the one before, so a slow download holds no more than one piece.
+void SendInPieces(std::shared_ptr<const FilePieces> file, httplib::Response& reply) {
+  const size_t size = file->Size();
+  if (size == 0) return reply.set_header("Content-Type", kContentType);
+  reply.set_content_provider(
+      size, kContentType,
+      [file = std::move(file), piece = std::string()](size_t offset, size_t length, httplib::DataSink& sink) mutable {
+        piece.resize(std::min(length, kPieceSize));
+        // A file cut short meanwhile ends the connection, and the length already sent shows the reply incomplete.
+        return file->Read(offset, piece.data(), piece.size()) && sink.write(piece.data(), piece.size());
+      });
 }
 
 BoundedServer::Timing TimingOf(const Certificate* certificate, const ConnectionLimits& limits) {
@@ -62,8 +78,12 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
                                                              AddressGroup(request.remote_addr))
                                                     : Response{Response::kBadRequest};
         reply.status = response.status;
-        reply.body = std::move(response.body);
-        reply.set_header("Content-Type", "application/octet-stream");
+        if (response.file) {
+          SendInPieces(std::move(response.file), reply);
+        } else {
+          reply.body = std::move(response.body);
+          reply.set_header("Content-Type", kContentType);
+        }
         return httplib::Server::HandlerResponse::Handled;
       });
   Bind(host);
