@@ -4,6 +4,7 @@
 #include <openssl/ssl.h>
 
 #include "rules/wire/Wire.h"
+#include "server/AllocationReserve.h"
 #include "server/auth/Certificate.h"
 #include "server/data/Files.h"
 #include "server/http/AddressGroup.h"
@@ -68,6 +69,7 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
   _http->set_tcp_nodelay(true);
   _http->set_pre_routing_handler(
       [this, answer = std::move(handler)](const httplib::Request& request, httplib::Response& reply) {
+        KeepAllocationReserve();
         // One that gave way meanwhile is closed already: what it asked is left undone rather than its reply lost.
         if (!_connections.RequestBegins()) {
           reply.status = Response::kUnavailable;
