@@ -35,8 +35,9 @@ class RawConnection {
   // The server has ended the connection within the wait, seen without reading what it sent: a close resets a
   // connection that has sent bytes that the server left unread.
   bool Reset(Clock::duration wait = kWait);
-  // Reads at most so many bytes of a plain connection, as they come within the wait. -1 once the server has closed.
-  ssize_t Take(size_t most, Clock::duration wait = kWait);
+  // Reads at most so many bytes of a plain connection, as they come within the wait, and keeps them when given where.
+  // -1 once the server has closed.
+  ssize_t Take(size_t most, Clock::duration wait = kWait, std::string* kept = nullptr);
 
   // Sends the bytes one at a time, each after the interval, until the server closes. Returns how long that took.
   Clock::duration Drip(std::string_view bytes, Clock::duration interval);
@@ -144,7 +145,7 @@ inline bool RawConnection::Reset(Clock::duration wait) {
   }
 }
 
-inline ssize_t RawConnection::Take(size_t most, Clock::duration wait) {
+inline ssize_t RawConnection::Take(size_t most, Clock::duration wait, std::string* kept) {
   const auto deadline = Clock::now() + wait;
   std::string bytes(most, '\0');
   size_t taken = 0;
@@ -154,7 +155,9 @@ inline ssize_t RawConnection::Take(size_t most, Clock::duration wait) {
     if (left <= 0 || poll(&watched, 1, static_cast<int>(left)) <= 0) break;
     const ssize_t read = recv(_socket, bytes.data(), most - taken, MSG_DONTWAIT);
     if (read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return -1;
-    if (read > 0) taken += static_cast<size_t>(read);
+    if (read <= 0) continue;
+    if (kept) kept->append(bytes.data(), static_cast<size_t>(read));
+    taken += static_cast<size_t>(read);
   }
   return static_cast<ssize_t>(taken);
 }
