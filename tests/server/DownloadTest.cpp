@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "server/HttpsClient.h"
+#include "support/ProcessStatus.h"
 #include "support/RawConnection.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestServerOptions.h"
@@ -23,15 +24,6 @@ std::string WholeFileTimes(int count) {
   std::string ranges = "bytes=0-";
   for (int range = 1; range < count; ++range) ranges += ",0-";
   return ranges;
-}
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string field; status >> field;) {
-    double kilobytes = 0;
-    if (field == "VmRSS:" && status >> kilobytes) return kilobytes / 1024;
-  }
-  return 0;
 }
 
 class Downloads : public testing::Test {
@@ -87,12 +79,12 @@ TEST_F(Downloads, IgnoresRanges) {
 TEST_F(Downloads, ManyUnreadDownloadsHoldLittleMemory) {
   constexpr int kReaders = 48, kAddresses = 4;
   constexpr double kMostGrowthMegabytes = 64;
-  const double before = ResidentMegabytes();
+  const double before = StatusMegabytes("VmRSS:");
   std::vector<std::unique_ptr<RawConnection>> readers;
   for (int reader = 0; reader < kReaders; ++reader) {
     readers.push_back(Begin("127.0.0." + std::to_string(10 + reader % kAddresses)));
   }
-  EXPECT_LT(ResidentMegabytes() - before, kMostGrowthMegabytes);
+  EXPECT_LT(StatusMegabytes("VmRSS:") - before, kMostGrowthMegabytes);
 }
 
 // A link of 64 kbit/s takes 8 KB a second, far too little to drain the kernel's buffer of several MB in a stall wait.

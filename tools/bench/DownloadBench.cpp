@@ -16,6 +16,7 @@
 #include "engine/base/Error.h"
 #include "rules/wire/Wire.h"
 #include "server/HttpsClient.h"
+#include "support/ProcessStatus.h"
 #include "support/RawConnection.h"
 #include "support/ShapedLink.h"
 #include "support/TemporaryFolder.h"
@@ -35,7 +36,6 @@ constexpr int kReceiveBuffer = 4096;
 constexpr size_t kSip = 1024;
 constexpr auto kReading = std::chrono::seconds(4);
 constexpr auto kServerStartsWithin = std::chrono::seconds(60);
-constexpr double kKilobytesAMegabyte = 1024;
 
 struct Bundle {
   std::string name;
@@ -105,15 +105,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   int MediaPort() const { return _mediaPort; }
-  // A field of its /proc status: "VmHWM:" is the peak of its resident memory, "VmRSS:" now.
-  double Megabytes(const std::string& field) const {
-    std::ifstream status(fmt::format("/proc/{}/status", _pid));
-    for (std::string name; status >> name;) {
-      double kilobytes = 0;
-      if (name == field && status >> kilobytes) return kilobytes / kKilobytesAMegabyte;
-    }
-    return 0;
-  }
+  // A field of its /proc status, as StatusMegabytes reads it.
+  double Megabytes(std::string_view field) const { return StatusMegabytes(field, std::to_string(_pid)); }
 
  private:
   pid_t _pid = 0;

@@ -5,9 +5,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "FirstDownload.h"
 #include "driver/Journey.h"
 #include "server/HttpsClient.h"
-#include "server/player/Player.h"
+#include "support/ProcessStatus.h"
 #include "support/RawConnection.h"
 #include "support/ShapedLink.h"
 #include "support/Soak.h"
@@ -29,15 +30,6 @@ constexpr int kRangesAsked = 20;
 constexpr size_t kReplyHeadAtMost = 1024;
 // What the game and its own server take at most (the footprint benchmark), and what the attack may add to it.
 constexpr double kGameMegabytes = 250, kAttackMegabytes = 150;
-
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string field; status >> field;) {
-    double kilobytes = 0;
-    if (field == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
-  }
-  return 0;
-}
 
 std::string LargestBundle() {
   std::string largest;
@@ -118,18 +110,12 @@ TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryAndRangeAttacks) {
     Journey game(PlayerKind::New);
     game.Tap("AcceptTermsButton");
     const DownloadAttack attack(game.GetServer(), bundle);
-    game.Tap("GuestSignInButton");
-    game.Tap("ConfirmGuestButton");
-    game.WaitFor("DownloadPanel");
-    game.EditPlayer([](server::Player& player) { player.tutorialStep = server::kTutorialFinished; });
-    game.Tap("DownloadButton");
-    game.Tap("StartButton");
-    game.WaitFor("MainMenu");
+    DownloadAsANewGuest(game);
     longestReply = attack.longestReply();
   });
   if (!shaped) GTEST_SKIP() << "the kernel allows no network namespace or no shaping here";
   EXPECT_EQ(longestReply, std::filesystem::file_size(server::ServerOptions().bundlesFolder / bundle));
-  EXPECT_LT(PeakMegabytes(), kGameMegabytes + kAttackMegabytes);
+  EXPECT_LT(StatusMegabytes("VmHWM:"), kGameMegabytes + kAttackMegabytes);
 }
 
 }  // namespace
