@@ -28,8 +28,14 @@ constexpr auto kUnreadRenewed = std::chrono::seconds(20);
 constexpr auto kRangesEvery = std::chrono::seconds(1);
 constexpr int kRangesAsked = 20;
 constexpr size_t kReplyHeadAtMost = 1024;
-// What the game and its own server take at most (the footprint benchmark), and what the attack may add to it.
-constexpr double kGameMegabytes = 250, kAttackMegabytes = 150;
+// What the download and the attack may add to the game's memory: the server's budget under slow readers.
+constexpr double kAttackMegabytes = 150;
+#if defined(__SANITIZE_ADDRESS__)
+// Freed memory that the address sanitizer holds back, by default.
+constexpr double kSanitizerQuarantineMegabytes = 256;
+#else
+constexpr double kSanitizerQuarantineMegabytes = 0;
+#endif
 
 std::string LargestBundle() {
   std::string largest;
@@ -106,16 +112,18 @@ TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryAndRangeAttacks) {
   const std::string rate = fmt::format("{}mbit", ShortOrWhole(32, 1));
   const std::string bundle = LargestBundle();
   size_t longestReply = 0;
+  double before = 0;
   const bool shaped = OnShapedLink(rate, [&] {
     Journey game(PlayerKind::New);
     game.Tap("AcceptTermsButton");
+    before = StatusMegabytes("VmRSS:");
     const DownloadAttack attack(game.GetServer(), bundle);
     DownloadAsANewGuest(game);
     longestReply = attack.longestReply();
   });
   if (!shaped) GTEST_SKIP() << "the kernel allows no network namespace or no shaping here";
   EXPECT_EQ(longestReply, std::filesystem::file_size(server::ServerOptions().bundlesFolder / bundle));
-  EXPECT_LT(StatusMegabytes("VmHWM:"), kGameMegabytes + kAttackMegabytes);
+  EXPECT_LT(StatusMegabytes("VmHWM:") - before, kAttackMegabytes + kSanitizerQuarantineMegabytes);
 }
 
 }  // namespace
