@@ -129,6 +129,8 @@ void MemoryUnderSlowReaders(const Bundle& bundle) {
       for (const auto& reader : readers) reader->Take(kSip, std::chrono::milliseconds(1));
     }
     ReportAtMost("peak resident memory of the server, 256 slow readers", host.Megabytes("VmHWM:"), 150, "MB");
+    // A server run under a limit of its address space must still make a thread for each.
+    ReportAtMost("peak address space of the server, 256 slow readers", host.Megabytes("VmPeak:"), 4096, "MB");
   }
   std::this_thread::sleep_for(std::chrono::seconds(2));
   ReportAtMost("resident memory of the server once they have gone", host.Megabytes("VmRSS:"), 64, "MB");
