@@ -48,12 +48,15 @@ class Downloads : public testing::Test {
   }
 
   // Asks for the bundle with a small receive buffer and takes the first bytes of the reply, which come once the
-  // server has begun it. A stray byte after the request is left unread, so the server's close resets the connection.
-  std::unique_ptr<RawConnection> Begin(const std::string& from = "127.0.0.1") const {
+  // server has begun it. A stray byte after the request is left unread, so that the server's close resets the
+  // connection at once, before what it had sent is read.
+  std::unique_ptr<RawConnection> Begin(const std::string& from = "127.0.0.1", bool resets = true) const {
     auto connection = std::make_unique<RawConnection>(MediaPort(_server), from, nullptr, kReceiveBuffer);
     EXPECT_TRUE(connection->Send("GET /media/large HTTP/1.1\r\nHost: brisquel\r\n\r\n"));
     EXPECT_GT(connection->Take(1), 0);
-    EXPECT_TRUE(connection->Send("x"));
+    if (resets) {
+      EXPECT_TRUE(connection->Send("x"));
+    }
     return connection;
   }
 
@@ -100,6 +103,17 @@ TEST_F(Downloads, AReaderOfEightKilobytesASecondIsServedPastAStall) {
     std::this_thread::sleep_for(kSipInterval);
   }
   EXPECT_GT(taken, kSip);
+}
+
+// A reply that cannot be sent whole is cut, never sent with other bytes or as if whole.
+TEST_F(Downloads, ABundleCutShortWhileItIsSentEndsTheConnection) {
+  const auto reader = Begin("127.0.0.1", false);
+  std::filesystem::resize_file(Options().bundlesFolder / "large", 0);
+  size_t taken = 0;
+  for (ssize_t sip = 0; sip >= 0 && taken <= kBundleSize; sip = reader->Take(kBundleSize, kResetWait)) {
+    taken += static_cast<size_t>(sip);
+  }
+  EXPECT_LT(taken, kBundleSize);
 }
 
 TEST_F(Downloads, AReaderThatTakesNothingIsClosed) {
