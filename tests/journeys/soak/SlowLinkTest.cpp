@@ -22,10 +22,11 @@ using Clock = RawConnection::Clock;
 constexpr int kAttackAddresses = 4;
 // Below the bundle port's slots, so that the player waits for none: the waiting room is tested elsewhere.
 constexpr int kUnreadEach = 32;
-// The smallest receive buffer the kernel allows, so that the unread requests take little of the slow link.
+// The smallest receive buffer the kernel allows, so that the attack's requests take little of the slow link.
 constexpr int kLeastReceiveBuffer = 1;
-constexpr auto kUnreadRenewed = std::chrono::seconds(20);
-constexpr auto kRangesEvery = std::chrono::seconds(1);
+constexpr auto kUnreadRenewed = std::chrono::seconds(30);
+// Each thread of the attack acts at most once a step: a request for ranges goes out at each.
+constexpr auto kAttackStep = std::chrono::seconds(1);
 constexpr int kRangesAsked = 20;
 constexpr size_t kReplyHeadAtMost = 1024;
 // What the download and the attack may add to the game's memory: the server's budget under slow readers.
@@ -79,7 +80,7 @@ class DownloadAttack {
         unread.back()->Send(_request + "\r\n");
       }
       for (const auto renewed = Clock::now() + kUnreadRenewed; !_over && Clock::now() < renewed;) {
-        std::this_thread::sleep_for(kRangesEvery);
+        std::this_thread::sleep_for(kAttackStep);
       }
     }
   }
@@ -89,14 +90,14 @@ class DownloadAttack {
     for (int range = 1; range < kRangesAsked; ++range) ranges += ",0-";
     constexpr std::string_view kLength = "Content-Length: ";
     while (!_over) {
-      RawConnection connection(port, "127.0.0.30");
+      RawConnection connection(port, "127.0.0.30", nullptr, kLeastReceiveBuffer);
       connection.Send(_request + ranges + "\r\n\r\n");
       std::string head;
       connection.Take(kReplyHeadAtMost, RawConnection::kWait, &head);
       if (const size_t field = head.find(kLength); field != head.npos) {
         _longestReply = std::max<size_t>(_longestReply, std::stoull(head.substr(field + kLength.size())));
       }
-      std::this_thread::sleep_for(kRangesEvery);
+      std::this_thread::sleep_for(kAttackStep);
     }
   }
 
