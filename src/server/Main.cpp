@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "server/Server.h"
@@ -14,6 +15,8 @@ using namespace brisquel::server;
 constexpr int kDefaultPort = 8470;
 constexpr int kHighestPort = 65534;
 constexpr int kMostConnections = 4096;  // Each has a thread.
+// Else each thread may take an allocation arena of its own, 64 MB of address space each: 10 GB under 256 downloads.
+constexpr int kAllocationArenas = 4;
 
 void WriteClientSettings(const ClientSettings& settings, const std::filesystem::path& file) {
   const nlohmann::ordered_json json{{"backendUrl", settings.backendUrl},
@@ -47,6 +50,7 @@ void ServeUntilInterrupted(const ServerOptions& options, bool maintenance) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mallopt(M_ARENA_MAX, kAllocationArenas);
   ServerOptions options{.port = kDefaultPort};
   std::filesystem::path issuerKeyFile;
   bool maintenance = false;

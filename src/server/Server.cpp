@@ -7,6 +7,7 @@
 #include "server/auth/Certificate.h"
 #include "server/auth/Secrets.h"
 #include "server/data/Bundles.h"
+#include "server/data/Files.h"
 #include "server/http/Listener.h"
 
 namespace brisquel::server {
@@ -14,9 +15,11 @@ namespace {
 
 constexpr std::string_view kMediaPath = "/media/";
 
+// A bundle is sent from its file in pieces, so that a download holds one piece of it in memory, however many there are.
 Response ServeMedia(const std::filesystem::path& folder, std::string_view path) {
-  auto bytes = path.starts_with(kMediaPath) ? ReadBundleFile(folder, path.substr(kMediaPath.size())) : std::nullopt;
-  return bytes ? Response{Response::kOk, std::move(*bytes)} : Response{Response::kNotFound};
+  auto file = path.starts_with(kMediaPath) ? OpenBundleFile(folder, path.substr(kMediaPath.size())) : nullptr;
+  if (!file) return {Response::kNotFound};
+  return {.status = Response::kOk, .file = std::move(file)};
 }
 
 // A test's intercept stands before the bundles too; whatever it refuses is not found.
@@ -26,7 +29,7 @@ Response InterceptMedia(const ServerOptions& options, std::string_view path) {
     return {Response::kOk, options.intercept(path, [&] {
               Response served = ServeMedia(options.bundlesFolder, path);
               if (served.status != Response::kOk) throw Refusal(rules::error_code::kRefused, "not found");
-              return std::move(served.body);
+              return served.file->ReadAll();
             })};
   } catch (const Refusal&) {
     return {Response::kNotFound};

@@ -32,6 +32,12 @@ class RawConnection {
   int ReadReply(Clock::duration wait = kWait);
   // The server has closed its end within the wait. Whatever it sent is skipped.
   bool Closed(Clock::duration wait = kWait);
+  // The server has ended the connection within the wait, seen without reading what it sent: a close resets a
+  // connection that has sent bytes that the server left unread.
+  bool Reset(Clock::duration wait = kWait);
+  // Reads at most so many bytes of a plain connection, as they come within the wait, and keeps them when given where.
+  // -1 once the server has closed.
+  ssize_t Take(size_t most, Clock::duration wait = kWait, std::string* kept = nullptr);
 
   // Sends the bytes one at a time, each after the interval, until the server closes. Returns how long that took.
   Clock::duration Drip(std::string_view bytes, Clock::duration interval);
@@ -126,6 +132,34 @@ inline bool RawConnection::Closed(Clock::duration wait) {
     const ssize_t read = recv(_socket, bytes, sizeof bytes, MSG_DONTWAIT);
     if (read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return true;
   }
+}
+
+inline bool RawConnection::Reset(Clock::duration wait) {
+  const auto deadline = Clock::now() + wait;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    pollfd watched{.fd = _socket, .events = 0};
+    const int ready = left <= 0 ? 0 : poll(&watched, 1, static_cast<int>(left));
+    if (ready > 0) return true;
+    if (ready == 0 || errno != EINTR) return false;
+  }
+}
+
+inline ssize_t RawConnection::Take(size_t most, Clock::duration wait, std::string* kept) {
+  const auto deadline = Clock::now() + wait;
+  std::string bytes(most, '\0');
+  size_t taken = 0;
+  while (taken < most) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    pollfd watched{.fd = _socket, .events = POLLIN};
+    if (left <= 0 || poll(&watched, 1, static_cast<int>(left)) <= 0) break;
+    const ssize_t read = recv(_socket, bytes.data(), most - taken, MSG_DONTWAIT);
+    if (read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return -1;
+    if (read <= 0) continue;
+    if (kept) kept->append(bytes.data(), static_cast<size_t>(read));
+    taken += static_cast<size_t>(read);
+  }
+  return static_cast<ssize_t>(taken);
 }
 
 inline RawConnection::Clock::duration RawConnection::Drip(std::string_view bytes, Clock::duration interval) {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "support/ProcessStatus.h"
+
 namespace brisquel {
 
 class Journey;
@@ -13,8 +15,5 @@ inline constexpr std::string_view kMenus[] = {"ShopMenu",        "CrackleMenu", 
 inline constexpr int kTourRounds = 20;
 
 void VisitMenus(Journey& game);
-
-// A field of this process's /proc status in megabytes: "VmHWM:" is the peak of its resident memory, "VmRSS:" now.
-double StatusMegabytes(std::string_view field);
 
 }  // namespace brisquel

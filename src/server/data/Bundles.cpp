@@ -37,12 +37,12 @@ std::map<std::string, int> BundleVersions(const std::filesystem::path& folder) {
   return versions;
 }
 
-std::optional<std::string> ReadBundleFile(const std::filesystem::path& folder, std::string_view name) {
+std::shared_ptr<const FilePieces> OpenBundleFile(const std::filesystem::path& folder, std::string_view name) {
   std::string file(name);
   std::ranges::transform(file, file.begin(), [](unsigned char c) { return std::tolower(c); });
   const size_t bundleLength = file.ends_with(kManifestExtension) ? file.rfind('.') : file.size();
-  if (!IsBundleName(file.substr(0, bundleLength))) return std::nullopt;
-  return ReadFile(folder / file);
+  if (!IsBundleName(file.substr(0, bundleLength))) return nullptr;
+  return FilePieces::Open(folder / file);
 }
 
 }  // namespace brisquel::server

@@ -2,16 +2,18 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace brisquel::server {
 
+class FilePieces;
+
 // The version of each bundle in the folder, following the hash in its manifest.
 std::map<std::string, int> BundleVersions(const std::filesystem::path& folder);
 
-// The bytes of "<bundle>" or "<bundle>.manifest", named in any case. None for any other name.
-std::optional<std::string> ReadBundleFile(const std::filesystem::path& folder, std::string_view name);
+// The file "<bundle>" or "<bundle>.manifest", named in any case, to be read in pieces. None for any other name.
+std::shared_ptr<const FilePieces> OpenBundleFile(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace brisquel::server

@@ -13,7 +13,7 @@ using Clock = Channel::Clock;
 
 constexpr auto kHandshakeWait = std::chrono::seconds(5);
 constexpr auto kHeadWait = std::chrono::seconds(5);   // From a request's first byte to its empty line.
-constexpr auto kWriteWait = std::chrono::seconds(5);  // For each part of a reply that the peer does not take.
+constexpr auto kWriteWait = std::chrono::seconds(5);  // The peer takes some of a reply in each, or it is closed.
 constexpr std::string_view kBusy = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 // A request that says it has a body, which none of ours has: the body is not read, so nothing may follow on the
@@ -52,8 +52,11 @@ void BoundedServer::Converse(int socket) {
     // Its reply says so when this is its last request, so that the peer does not send another.
     const bool last = !_timing.keeps || _connections.LastRequest();
     bool closes = false, carriesBody = false;
-    const bool replied =
-        process_request(stream, last, closes, [&](httplib::Request& request) { carriesBody = CarriesBody(request); });
+    const bool replied = process_request(stream, last, closes, [&](httplib::Request& request) {
+      carriesBody = CarriesBody(request);
+      // The game never asks for ranges, and many of them would make a reply many times its file: it is sent whole.
+      request.ranges.clear();
+    });
     _connections.Answered();
     if (!replied || closes || carriesBody || stream.Broken() || last) return;
   }

@@ -9,7 +9,15 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include "server/http/BytesTaken.h"
+
 namespace brisquel::server {
+namespace {
+
+// How often a wait to send looks at what the peer has taken.
+constexpr auto kLookInterval = std::chrono::milliseconds(500);
+
+}  // namespace
 
 Channel::Channel(int socket, SSL_CTX* context) : _socket(socket) {
   fcntl(_socket, F_SETFL, fcntl(_socket, F_GETFL) | O_NONBLOCK);
@@ -58,19 +66,22 @@ ssize_t Channel::Read(char* bytes, size_t size, Clock::time_point deadline) {
   }
 }
 
-ssize_t Channel::Write(const char* bytes, size_t size, Clock::time_point deadline) {
+ssize_t Channel::Write(const char* bytes, size_t size, Clock::duration stallWait) {
   for (;;) {
     if (_ssl) {
       ERR_clear_error();
       const int written = SSL_write(_ssl, bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
       if (written > 0) return written;
-      if (!WaitAfterTls(written, deadline)) return -1;
+      const int error = SSL_get_error(_ssl, written);
+      if (error == SSL_ERROR_WANT_WRITE ? !WaitToSend(stallWait) : !WaitAfterTls(written, Clock::now() + stallWait)) {
+        return -1;
+      }
       continue;
     }
     const ssize_t written = send(_socket, bytes, size, MSG_NOSIGNAL);
     if (written > 0) return written;
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
-    if (!Wait(POLLOUT, deadline)) return -1;
+    if (!WaitToSend(stallWait)) return -1;
   }
 }
 
@@ -86,6 +97,23 @@ bool Channel::WaitAfterTls(int result, Clock::time_point deadline) {
       return Wait(POLLOUT, deadline);
     default:
       return false;
+  }
+}
+
+// The kernel says a socket is writable only once much of its send buffer, several MB, has drained, which takes a slow
+// link far longer than any stall wait. So the wait counts what the peer has taken meanwhile instead.
+bool Channel::WaitToSend(Clock::duration stallWait) const {
+  uint64_t taken = BytesTaken(_socket);
+  Clock::time_point stall = Clock::now() + stallWait;
+  for (;;) {
+    if (Wait(POLLOUT, std::min(stall, Clock::now() + kLookInterval))) return true;
+    const uint64_t takenNow = BytesTaken(_socket);
+    if (takenNow >= taken + kLeastTaken) {
+      taken = takenNow;
+      stall = Clock::now() + stallWait;
+    } else if (Clock::now() >= stall) {
+      return false;
+    }
   }
 }
 

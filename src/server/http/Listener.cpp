@@ -4,7 +4,9 @@
 #include <openssl/ssl.h>
 
 #include "rules/wire/Wire.h"
+#include "server/AllocationReserve.h"
 #include "server/auth/Certificate.h"
+#include "server/data/Files.h"
 #include "server/http/AddressGroup.h"
 #include "server/http/BoundedServer.h"
 
@@ -12,6 +14,8 @@ namespace brisquel::server {
 namespace {
 
 constexpr char kPayloadParameter[] = "pValue";
+constexpr char kContentType[] = "application/octet-stream";
+constexpr size_t kPieceSize = 64 * 1024;
 // A plain connection is cheap to make, so none is kept.
 constexpr auto kPlainIdleWait = std::chrono::seconds(2);
 // TLS 1.2 offers only suites with forward secrecy and authenticated encryption; TLS 1.3 has no others.
@@ -38,6 +42,19 @@ std::shared_ptr<SSL_CTX> MakeTls(const Certificate* certificate) {
   return context;
 }
 
+// Each piece is read as the peer takes the one before, so a slow download holds no more than one piece.
+void SendInPieces(std::shared_ptr<const FilePieces> file, httplib::Response& reply) {
+  const size_t size = file->Size();
+  if (size == 0) return reply.set_header("Content-Type", kContentType);
+  reply.set_content_provider(
+      size, kContentType,
+      [file = std::move(file), piece = std::string()](size_t offset, size_t length, httplib::DataSink& sink) mutable {
+        piece.resize(std::min(length, kPieceSize));
+        // A file cut short meanwhile ends the connection, and the length already sent shows the reply incomplete.
+        return file->Read(offset, piece.data(), piece.size()) && sink.write(piece.data(), piece.size());
+      });
+}
+
 BoundedServer::Timing TimingOf(const Certificate* certificate, const ConnectionLimits& limits) {
   if (!certificate) return {.idle = kPlainIdleWait, .keeps = false};
   return {.idle = std::chrono::seconds(limits.idleSeconds)};
@@ -55,6 +72,7 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
   _http->set_tcp_nodelay(true);
   _http->set_pre_routing_handler(
       [this, answer = std::move(handler)](const httplib::Request& request, httplib::Response& reply) {
+        KeepAllocationReserve();
         // One that gave way meanwhile is closed already: what it asked is left undone rather than its reply lost.
         if (!_connections.RequestBegins()) {
           reply.status = Response::kUnavailable;
@@ -65,8 +83,12 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
                                                              AddressGroup(request.remote_addr))
                                                     : Response{Response::kBadRequest};
         reply.status = response.status;
-        reply.body = std::move(response.body);
-        reply.set_header("Content-Type", "application/octet-stream");
+        if (response.file) {
+          SendInPieces(std::move(response.file), reply);
+        } else {
+          reply.body = std::move(response.body);
+          reply.set_header("Content-Type", kContentType);
+        }
         return httplib::Server::HandlerResponse::Handled;
       });
   Bind(host);

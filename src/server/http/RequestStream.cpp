@@ -53,7 +53,7 @@ ssize_t RequestStream::read(char* ptr, size_t size) {
 }
 
 ssize_t RequestStream::write(const char* ptr, size_t size) {
-  const ssize_t written = _channel.Write(ptr, size, Clock::now() + _writeWait);
+  const ssize_t written = _channel.Write(ptr, size, _writeWait);
   if (written < 0) _broken = true;
   return written;
 }

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "FirstDownload.h"
 #include "driver/Journey.h"
 #include "server/HttpsClient.h"
-#include "server/player/Player.h"
 #include "support/RawConnection.h"
 #include "support/Soak.h"
 
@@ -81,13 +81,7 @@ TEST(ConnectionAttackSoak, LetsANewGuestSignInAndDownload) {
   std::this_thread::sleep_for(std::chrono::seconds(1));
 
   const auto start = Clock::now();
-  game.Tap("GuestSignInButton");
-  game.Tap("ConfirmGuestButton");
-  game.WaitFor("DownloadPanel");
-  game.EditPlayer([](server::Player& player) { player.tutorialStep = server::kTutorialFinished; });
-  game.Tap("DownloadButton");
-  game.Tap("StartButton");
-  game.WaitFor("MainMenu");
+  DownloadAsANewGuest(game);
   EXPECT_LT(Clock::now() - start, kPlayerWaitsAtMost);
   EXPECT_GT(attack.closed(), 0);
 }

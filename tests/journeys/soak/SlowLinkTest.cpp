@@ -1,0 +1,131 @@
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "FirstDownload.h"
+#include "driver/Journey.h"
+#include "server/HttpsClient.h"
+#include "support/ProcessStatus.h"
+#include "support/RawConnection.h"
+#include "support/ShapedLink.h"
+#include "support/Soak.h"
+
+namespace brisquel {
+namespace {
+
+using server::RawConnection;
+using Clock = RawConnection::Clock;
+
+constexpr int kAttackAddresses = 4;
+// Below the bundle port's slots, so that the player waits for none: the waiting room is tested elsewhere.
+constexpr int kUnreadEach = 32;
+// The smallest receive buffer the kernel allows, so that the attack's requests take little of the slow link.
+constexpr int kLeastReceiveBuffer = 1;
+constexpr auto kUnreadRenewed = std::chrono::seconds(30);
+// Each thread of the attack acts at most once a step: a request for ranges goes out at each.
+constexpr auto kAttackStep = std::chrono::seconds(1);
+constexpr int kRangesAsked = 20;
+constexpr size_t kReplyHeadAtMost = 1024;
+// What the download and the attack may add to the game's memory: the server's budget under slow readers.
+constexpr double kAttackMegabytes = 150;
+#if defined(__SANITIZE_ADDRESS__)
+// Freed memory that the address sanitizer holds back, by default.
+constexpr double kSanitizerQuarantineMegabytes = 256;
+#else
+constexpr double kSanitizerQuarantineMegabytes = 0;
+#endif
+
+std::string LargestBundle() {
+  std::string largest;
+  uintmax_t size = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(server::ServerOptions().bundlesFolder)) {
+    if (entry.path().has_extension() || entry.file_size() <= size) continue;
+    largest = entry.path().filename();
+    size = entry.file_size();
+  }
+  return largest;
+}
+
+// From addresses other than the player's, until it ends: requests for the largest bundle that are never read, made
+// again now and then once the server has closed them, and requests that name the whole bundle many times over as
+// ranges, of whose replies only the head is read.
+class DownloadAttack {
+ public:
+  DownloadAttack(const server::Server& host, const std::string& bundle)
+      : _request(fmt::format("GET /media/{} HTTP/1.1\r\nHost: brisquel\r\n", bundle)) {
+    const int media = server::MediaPort(host);
+    for (int address = 0; address < kAttackAddresses; ++address) {
+      _threads.emplace_back([=, this] { LeaveUnread(media, fmt::format("127.0.0.{}", 20 + address)); });
+    }
+    _threads.emplace_back([=, this] { AskForRanges(media); });
+  }
+  ~DownloadAttack() {
+    _over = true;
+    for (std::jthread& thread : _threads) thread.join();
+  }
+
+  // The longest reply that a request for ranges was given, by its Content-Length.
+  size_t longestReply() const { return _longestReply; }
+
+ private:
+  void LeaveUnread(int port, const std::string& from) {
+    std::vector<std::unique_ptr<RawConnection>> unread;
+    while (!_over) {
+      unread.clear();
+      for (int request = 0; request < kUnreadEach; ++request) {
+        unread.push_back(std::make_unique<RawConnection>(port, from, nullptr, kLeastReceiveBuffer));
+        unread.back()->Send(_request + "\r\n");
+      }
+      for (const auto renewed = Clock::now() + kUnreadRenewed; !_over && Clock::now() < renewed;) {
+        std::this_thread::sleep_for(kAttackStep);
+      }
+    }
+  }
+
+  void AskForRanges(int port) {
+    std::string ranges = "Range: bytes=0-";
+    for (int range = 1; range < kRangesAsked; ++range) ranges += ",0-";
+    constexpr std::string_view kLength = "Content-Length: ";
+    while (!_over) {
+      RawConnection connection(port, "127.0.0.30", nullptr, kLeastReceiveBuffer);
+      connection.Send(_request + ranges + "\r\n\r\n");
+      std::string head;
+      connection.Take(kReplyHeadAtMost, RawConnection::kWait, &head);
+      if (const size_t field = head.find(kLength); field != head.npos) {
+        _longestReply = std::max<size_t>(_longestReply, std::stoull(head.substr(field + kLength.size())));
+      }
+      std::this_thread::sleep_for(kAttackStep);
+    }
+  }
+
+  const std::string _request;
+  std::atomic<bool> _over = false;
+  std::atomic<size_t> _longestReply = 0;
+  std::vector<std::jthread> _threads;
+};
+
+// A new guest on a slow link downloads every bundle and reaches the home screen while others ask the bundle port for
+// more than it holds: the link is shaped by the kernel, 1 Mbit/s in the whole form.
+TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryAndRangeAttacks) {
+  const std::string rate = fmt::format("{}mbit", ShortOrWhole(32, 1));
+  const std::string bundle = LargestBundle();
+  size_t longestReply = 0;
+  double before = 0;
+  const bool shaped = OnShapedLink(rate, [&] {
+    Journey game(PlayerKind::New);
+    game.Tap("AcceptTermsButton");
+    before = StatusMegabytes("VmRSS:");
+    const DownloadAttack attack(game.GetServer(), bundle);
+    DownloadAsANewGuest(game);
+    longestReply = attack.longestReply();
+  });
+  if (!shaped) GTEST_SKIP() << "the kernel allows no network namespace or no shaping here";
+  EXPECT_EQ(longestReply, std::filesystem::file_size(server::ServerOptions().bundlesFolder / bundle));
+  EXPECT_LT(StatusMegabytes("VmHWM:") - before, kAttackMegabytes + kSanitizerQuarantineMegabytes);
+}
+
+}  // namespace
+}  // namespace brisquel
