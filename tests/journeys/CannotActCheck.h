@@ -6,6 +6,7 @@
 
 #include "core/widgets/NotEnough.h"
 #include "driver/Pilot.h"
+#include "engine/ui/Button.h"
 
 namespace brisquel {
 
@@ -15,6 +16,14 @@ inline void ExpectCannotAct(Pilot& game, std::string_view card, std::string_view
   game.Step();
   EXPECT_EQ(LooksNotEnough(game.Find(card)), cannot) << card << (cannot ? " looks as if it could act" : " looks spent");
   EXPECT_EQ(LooksNotEnough(game.Find(number)), cannot) << number << (cannot ? " is not in pink" : " is in pink");
+}
+
+// A button whose tap can only say why it cannot act now wears the disabled look while it cannot, and its own once it
+// can.
+inline void ExpectLooksDisabled(Pilot& game, std::string_view button, bool disabled) {
+  game.Step();
+  EXPECT_EQ(game.Find(button)->Get<Button>()->LooksDisabled(), disabled)
+      << button << (disabled ? " looks as if it could act" : " looks disabled");
 }
 
 }  // namespace brisquel

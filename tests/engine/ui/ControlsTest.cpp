@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -83,6 +84,26 @@ TEST_F(ControlsTest, AHeldButtonSquashesAndClicksOnlyIfItIsStillThere) {
   EXPECT_EQ(holdAtRim([&] { _go->Hide(); }), "v^");
   _go->Show();
   EXPECT_EQ(holdAtRim([&] { _root->Child("Cover")->Show(); }), "v^");
+}
+
+// A button that cannot act now still answers its tap, in the disabled look, over whatever code has drawn on it.
+TEST_F(ControlsTest, AButtonMayLookDisabledAndStillBeTapped) {
+  BuildScreen("<node name='Go' size='200'><Image/><Button disabled-color='#808080'/></node>");
+  const auto image = _go->Get<Image>();
+  const Color disabled = Color::FromBytes(0x80, 0x80, 0x80);
+  const Color drawn = Color::FromBytes(0xe0, 0x25, 0x47);
+  _go->SetLooksDisabled(true);
+  EXPECT_EQ(image->GetColor(), disabled);
+  EXPECT_EQ(Tap({0, 0}), "v^!");
+  image->SetColor(drawn);
+  _go->SetLooksDisabled(true);
+  EXPECT_EQ(image->GetColor(), disabled);
+  _go->SetLooksDisabled(false);
+  EXPECT_EQ(image->GetColor(), drawn);
+  EXPECT_FALSE(_go->LooksDisabled());
+  _go->SetInteractable(false);
+  EXPECT_TRUE(_go->LooksDisabled());
+  EXPECT_EQ(Tap({0, 0}), "");
 }
 
 TEST_F(ControlsTest, AListScrollsByDragWheelAndCode) {

@@ -4,6 +4,7 @@
 #include "home/inventory/Loot.h"
 #include "home/lunchbox/InventoryLunchboxButton.h"
 #include "home/lunchbox/LunchboxOpeningController.h"
+#include "journeys/CannotActCheck.h"
 #include "journeys/CoverCheck.h"
 #include "journeys/home/HomeSteps.h"
 
@@ -146,6 +147,8 @@ TEST(LunchboxBar, PaysOneRewardWhenFullAndRefreshesForEmbers) {
   ExpectCovered(game, {"LunchboxRewardsPanel/Frame", "LunchboxRewardsPanel/Title"}, {"DrawerFrame", "DrawerTitle"});
   ExpectClosesAtTheBottom(game, "LunchboxRewardsPanel/Frame", "LunchboxRewardsPanel/Close");
   expectAlert("Choice1", "Lunchboxes bar is not filled");
+  ExpectLooksDisabled(game, "Claim", true);
+  ExpectLooksDisabled(game, "Refresh", true);
   expectAlert("Claim", "Select a reward first");
   expectAlert("Refresh", "Can't refresh before claiming a reward");
   game.Tap("LunchboxRewardsPanel/Close");
@@ -158,6 +161,7 @@ TEST(LunchboxBar, PaysOneRewardWhenFullAndRefreshesForEmbers) {
   game.Tap("Choice1");
   game.Tap("Choice5");
   EXPECT_EQ(game.FindAll("Selected").size(), 1u);
+  ExpectLooksDisabled(game, "Claim", false);
   expectAlert("Claim", "Do you want to claim 100 Omega Infusion ?");
   game.Tap("LBAlertEX1/Confirm");
   DismissReward(game);

@@ -4,6 +4,7 @@
 #include "data/save/Lunchboxes.h"
 #include "data/save/Profile.h"
 #include "engine/base/Time.h"
+#include "journeys/CannotActCheck.h"
 #include "levels/play/Leaderboards.h"
 
 namespace brisquel {
@@ -23,8 +24,12 @@ TEST(LevelWin, FirstClearThenAReplayWithoutTheStory) {
   game.WaitForText("HUD shows gameplay vital information");
   EXPECT_FALSE(game.IsShown("ClosePages"));
   EXPECT_EQ(game.TextOf("PageCount"), "1/2");
+  ExpectLooksDisabled(game, "PreviousPage", true);
+  ExpectLooksDisabled(game, "NextPage", false);
   game.Tap("NextPage");
   EXPECT_FALSE(game.IsShown("PageCount"));
+  ExpectLooksDisabled(game, "PreviousPage", false);
+  ExpectLooksDisabled(game, "NextPage", true);
   game.Tap("PreviousPage");
   game.Tap("ClosePages");
 
