@@ -40,6 +40,7 @@ void WorldsSelectDifficultyController::Awake() {
 
   _currentDifficultyButton->Get<Button>()->OnClick(this, &Self::ToggleDifficultyPanel);
   Child<Button>("DifficultyCover")->OnClick(this, &Self::ToggleDifficultyPanel);
+  Child<Button>("CloseDifficultyButton")->OnClick(this, &Self::ToggleDifficultyPanel);
   for (int difficulty = 0; difficulty < rules::kDifficulties; ++difficulty) {
     Entry(difficulty)->Child<Button>("Choice")->OnClick(this, &Self::SetDifficulty, difficulty);
   }
