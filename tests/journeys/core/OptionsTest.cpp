@@ -139,7 +139,7 @@ TEST(Options, RefusesAnAccountThatIsTakenAndEveryCode) {
   game.Type("POPCORN");
   game.Tap("RedeemCodeButton");
   game.WaitForText("Invalid Code");
-  ExpectToastClearOfControls(game);
+  ExpectToastHidesNothing(game, {"Board/Title"});
   EXPECT_FALSE(game.ShowsText("POPCORN"));
 }
 

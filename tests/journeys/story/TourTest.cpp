@@ -6,6 +6,7 @@
 #include "engine/net/Http.h"
 #include "engine/ui/TextField.h"
 #include "journeys/CannotActCheck.h"
+#include "journeys/ToastCheck.h"
 #include "journeys/story/FirstLevel.h"
 #include "journeys/story/StoryJourney.h"
 #include "server/Refusal.h"
@@ -125,6 +126,7 @@ TEST(Tour, RefusesAShortNameAndStartsTheDialogueAfterTheEvolutionOnce) {
   game.Type("A");
   game.Tap("SetNameButton");
   game.WaitForText("Name must have 2-15 alphanumeric characters");
+  ExpectToastHidesNothing(game, {"Poppermood", "TutSetNamePanel/Title"});
   ExpectLooksDisabled(game, "SetNameButton", true);
   game.Tap("NameField");
   game.Type("A");

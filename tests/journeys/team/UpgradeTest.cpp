@@ -61,14 +61,14 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   ExpectLooksDisabled(game, "PumpUpButton", false);
   game.Tap("PumpUpButton");
   game.WaitForText("PP increased by 100");
-  ExpectToastClearOfControls(game);
+  ExpectToastHidesNothing(game, {"PowerImage"});
   EXPECT_EQ(game.TextOf("SpInfusions"), "200");
 
   game.TapAll({"IncrementPPButton", "Item1"});
   TypeAmount(game, "lots");
   game.WaitForText("Not a number");
   EXPECT_EQ(game.TextOf("PPInputField/Placeholder"), "Type an amount");
-  ExpectToastClearOfControls(game);
+  ExpectToastHidesNothing(game);
   TypeAmount(game, " +40 ");
   EXPECT_EQ(game.TextOf("Progress"), "940/1.000");
   // The field shows the amount that is set, typed or not, and is empty for the next one.
