@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
@@ -167,6 +168,20 @@ TEST_F(ControlsTest, AFieldFiltersWhatIsTypedAndEndsOnceBeforeTheClick) {
   EXPECT_EQ(Tap({0, -3}), "v^!");
   EXPECT_EQ(field->Child<Text>("Text")->GetText(), "Pop1o");
   EXPECT_FALSE(field->Child("Placeholder")->IsShown());
+}
+
+// The caret of an empty field blinks where the placeholder stands, so it is drawn over the placeholder.
+TEST_F(ControlsTest, AFocusedFieldDrawsItsCaretOverThePlaceholder) {
+  WriteFonts();
+  BuildScreen(R"(<node name='Go' at='0 -300' size='200'><Image/><Button/></node>
+    <node name='Name' size='600 100'><Image/><TextField/>
+      <node name='Text' size='600 100'><Text/></node><node name='Placeholder' size='600 100'><Image/></node></node>)");
+  Tap({0, 0});
+  std::vector<std::string> drawn;
+  for (const auto& entry : DrawOrder::List()) drawn.push_back(entry.graphic->GetNode()->Name());
+  const auto at = [&](std::string_view name) { return std::ranges::find(drawn, name) - drawn.begin(); };
+  ASSERT_LT(at("Caret"), std::ssize(drawn));
+  EXPECT_GT(at("Caret"), at("Placeholder"));
 }
 
 }  // namespace

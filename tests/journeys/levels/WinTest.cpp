@@ -4,6 +4,7 @@
 #include "data/save/Lunchboxes.h"
 #include "data/save/Profile.h"
 #include "engine/base/Time.h"
+#include "engine/render/Placement.h"
 #include "journeys/CannotActCheck.h"
 #include "levels/play/Leaderboards.h"
 
@@ -36,6 +37,14 @@ TEST(LevelWin, FirstClearThenAReplayWithoutTheStory) {
   game.Win();
   EXPECT_EQ(game.TextOf("ScoreText"), "6.000");
   EXPECT_TRUE(game.IsShown("Star2") && game.IsShown("NewRecord") && game.IsShown("FirstClear"));
+  // The tag sits clear of the caption and of every reward card, and the lunchbox stands on a card of its own.
+  const auto boxOf = [&game](const Handle<Node>& node) { return BoundsOf(node->Box(), node->ToWorld()); };
+  const Rect tag = boxOf(game.Find("FirstClear"));
+  EXPECT_FALSE(HasArea(Overlap(tag, boxOf(game.Find("Rewards/Caption")))));
+  const auto cards = game.FindAll("Tiles/WinGameReward(Clone)");
+  EXPECT_EQ(cards.size(), 3u);
+  for (const Handle<Node>& card : cards) EXPECT_FALSE(HasArea(Overlap(tag, boxOf(card))));
+  EXPECT_TRUE(game.IsShown("LunchboxCard/Lunchbox"));
   EXPECT_TRUE(game.Heard("GameWinGameplaySFX"));
   EXPECT_EQ(save::FindScore(1, 0, 1), (save::LevelScore{3, 6000, 3}));
   EXPECT_EQ(save::FindScore(1, 0, 2), save::LevelScore{});
