@@ -1,6 +1,7 @@
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
 #include "engine/base/Clock.h"
+#include "engine/render/Placement.h"
 #include "home/inventory/Loot.h"
 #include "home/lunchbox/InventoryLunchboxButton.h"
 #include "home/lunchbox/LunchboxOpeningController.h"
@@ -146,6 +147,14 @@ TEST(LunchboxBar, PaysOneRewardWhenFullAndRefreshesForEmbers) {
   }
   ExpectCovered(game, {"LunchboxRewardsPanel/Frame", "LunchboxRewardsPanel/Title"}, {"DrawerFrame", "DrawerTitle"});
   ExpectClosesAtTheBottom(game, "LunchboxRewardsPanel/Frame", "LunchboxRewardsPanel/Close");
+  // An amount stands beside its picture and its name, not over them.
+  const auto boxOf = [&game](std::string_view name) {
+    const Handle<Node> node = game.Find(name);
+    return BoundsOf(node->Box(), node->ToWorld());
+  };
+  for (const char* part : {"Choice5/Icon", "Choice5/Name"}) {
+    EXPECT_FALSE(HasArea(Overlap(boxOf("Choice5/Amount"), boxOf(part)))) << part;
+  }
   expectAlert("Choice1", "Lunchboxes bar is not filled");
   ExpectLooksDisabled(game, "Claim", true);
   ExpectLooksDisabled(game, "Refresh", true);
