@@ -52,6 +52,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<SceneLoaderButton>().Call("Play", &SceneLoaderButton::Play);
   registry.Add<ConnectingPopup>();
   registry.Add<ToastPlacement>();
+  registry.Add<ToastKeepsClear>();
   registry.Add<ModalAlert>().Call("Press", &ModalAlert::Press);
   registry.Add<ConfirmAlert>()
       .Call("Confirm", &ConfirmAlert::Confirm)

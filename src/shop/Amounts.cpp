@@ -4,11 +4,11 @@
 #include "core/game/GameManagerScript.h"
 #include "core/rewards/MoveToRewardAnimation.h"
 #include "core/rewards/RewardArt.h"
+#include "core/widgets/PriceTag.h"
 #include "data/GeneralInfo.h"
 #include "data/save/Wallet.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
-#include "shop/PriceTag.h"
 
 namespace brisquel {
 
@@ -17,9 +17,9 @@ void ShowAmount(const Handle<Node>& holder, const rules::Reward& amount, std::st
   holder->Child<Text>("Amount")->SetText(std::string(prefix) + GameManagerScript::NumericFormat(amount.amount));
 }
 
-void ShowPrice(const Handle<Node>& holder, const rules::Reward& cost) {
+void ShowPrice(const Handle<Node>& holder, const rules::Reward& cost, const Handle<Node>& card) {
   ShowAmount(holder, cost);
-  PriceTag::Mark(holder, cost);
+  PriceTag::Mark(holder->Child("Amount"), cost, card);
 }
 
 bool CheckFunds(const rules::Reward& cost, std::string_view opening, const Handle<Node>& toastParent) {

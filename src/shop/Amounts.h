@@ -10,8 +10,9 @@ namespace brisquel {
 // Fills the holder's "Icon" and "Amount".
 void ShowAmount(const Handle<Node>& holder, const rules::Reward& amount, std::string_view prefix = "");
 
-// ShowAmount for a cost, written in the "not enough" look while the player cannot pay it.
-void ShowPrice(const Handle<Node>& holder, const rules::Reward& cost);
+// ShowAmount for a cost, written in the "not enough" look while the player cannot pay it, with the card that it
+// stands on dimmed.
+void ShowPrice(const Handle<Node>& holder, const rules::Reward& cost, const Handle<Node>& card);
 
 // When the player is short, a toast under the parent says so: the opening, then the currency's name.
 bool CheckFunds(const rules::Reward& cost, std::string_view opening, const Handle<Node>& toastParent);

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   if (check) return CheckContent(Gallery::PackedContent(), registerAll);
 
   Engine engine({.shippedBundleFolders = {Gallery::PackedContent() / "shipped"}});
-  Gallery::Register(Shared<ComponentRegistry>());
+  registerAll(Shared<ComponentRegistry>());
   Window window({.title = "Kit gallery"});
   Scenes::Load("Gallery");
   RunLoop(engine, window);

@@ -43,20 +43,22 @@ inline void ExpectCovered(Pilot& game, std::initializer_list<std::string_view> p
   }
 }
 
-// Every panel closes in one place: its close button stands at the middle of the frame's bottom edge, at least half
-// of it below the edge and no further down than its own height.
+// Every panel closes in one place: its close button stands at the middle of the frame's bottom edge, hanging from it
+// with its top over the frame's rim by the same depth on every panel.
 inline void ExpectClosesAtTheBottom(Pilot& game, std::string_view frame, std::string_view close) {
   const float kPastItsSpring = 1.0f;
   const float kCentred = 0.05f;
+  const float kRimOverlap = 20;
+  const float kLeeway = 2;
   game.Run(kPastItsSpring);
   const Handle<Node> panel = game.Find(frame);
   const Handle<Node> button = game.Find(close);
   const Rect edge = BoundsOf(panel->Box(), panel->ToWorld());
   const Rect place = BoundsOf(button->Box(), button->ToWorld());
-  const float height = place.Size().y;
+  const float units = kCanvasUnitsPerWorldUnit;
   EXPECT_NEAR(place.Centre().x, edge.Centre().x, place.Size().x * kCentred) << close << " stands to a side";
-  EXPECT_LE(place.Centre().y, edge.min.y) << close << " stands inside " << frame;
-  EXPECT_GE(place.Centre().y, edge.min.y - height) << close << " stands far below " << frame;
+  EXPECT_NEAR((place.max.y - edge.min.y) * units, kRimOverlap, kLeeway)
+      << close << " does not hang from the bottom of " << frame;
 }
 
 }  // namespace brisquel

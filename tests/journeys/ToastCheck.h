@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "driver/Pilot.h"
@@ -7,9 +10,9 @@
 
 namespace brisquel {
 
-// A toast may hide a title for a moment, never a control: no button or field that a tap could reach lies under it.
-// A tap area that holds the whole band is the backdrop that closes a popup, not a control beneath the toast.
-inline void ExpectToastClearOfControls(Pilot& game) {
+// A toast hides no button or field that a tap could reach, and none of the titles and faces named. A tap area that
+// holds the whole band is the backdrop that closes a popup, not a control beneath the toast.
+inline void ExpectToastHidesNothing(Pilot& game, std::initializer_list<std::string_view> sights = {}) {
   const float kPastItsSpring = 0.3f;
   game.Run(kPastItsSpring);
   const Handle<Node> band = game.Find("TextAlert/Toast/Band");
@@ -18,6 +21,10 @@ inline void ExpectToastClearOfControls(Pilot& game) {
     const Rect box = BoundsOf(target.node->Box(), target.node->ToWorld());
     EXPECT_FALSE(HasArea(Overlap(box, place)) && !Encloses(box, place))
         << target.node->Name() << " lies under the toast";
+  }
+  for (const std::string_view sight : sights) {
+    const Handle<Node> node = game.Find(sight);
+    EXPECT_FALSE(HasArea(Overlap(BoundsOf(node->Box(), node->ToWorld()), place))) << sight << " lies under the toast";
   }
 }
 

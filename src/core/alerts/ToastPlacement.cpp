@@ -1,6 +1,7 @@
 #include "core/alerts/ToastPlacement.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@ constexpr float kAtTheTop = 830;
 constexpr float kUnderTheHeader = 620;
 constexpr float kAboveTheBottomBar = -600;
 constexpr float kStep = 30;
+constexpr int kFramesBetweenLooks = 15;
 
 // The control that takes a tap on the node, if the node belongs to one.
 Handle<Node> ControlOf(Node& node) {
@@ -43,27 +45,71 @@ std::vector<Rect> ReachableControls() {
   return boxes;
 }
 
+// The boxes of the marked titles and faces that are in sight at their middle, in world units.
+std::vector<Rect> TitlesInSight() {
+  std::vector<Handle<ToastKeepsClear>> marks;
+  for (const DrawOrder::Entry& entry : DrawOrder::List()) {
+    const Handle<ToastKeepsClear> mark = entry.graphic->GetNode()->FindAbove<ToastKeepsClear>();
+    if (mark && std::find(marks.begin(), marks.end(), mark) == marks.end()) marks.push_back(mark);
+  }
+  std::vector<Rect> boxes;
+  for (const Handle<ToastKeepsClear>& mark : marks) {
+    const Handle<Node> node = mark->GetNode();
+    const Rect box = BoundsOf(node->Box(), node->ToWorld());
+    const Handle<Graphic> graphic = node->TryGet<Graphic>();
+    if (graphic && !DrawOrder::IsCoveredAt(*graphic, box.Centre())) boxes.push_back(box);
+  }
+  return boxes;
+}
+
 }  // namespace
 
 void ToastPlacement::Update() {
-  if (std::exchange(_placed, true)) return;
+  // A look walks over the whole screen, so a placed toast looks again only now and then, in case the screen under it
+  // has moved.
+  if (_placed && ++_framesSinceLook < kFramesBetweenLooks) return;
+  _framesSinceLook = 0;
+  Look();
+}
+
+// The highest place that hides no control, and of those the one that hides the least of the titles and faces.
+void ToastPlacement::Look() {
   Node& toast = *GetNode();
   const Node& band = *Child("Band");
   const std::vector<Rect> controls = ReachableControls();
+  const std::vector<Rect> titles = TitlesInSight();
   const Affine alertToWorld = toast.Parent()->ToWorld();
-  const auto hidesNone = [&](float y) {
-    const Affine toastToWorld = alertToWorld * Affine::From({0, y}, 0, toast.Scale());
-    const Rect place = BoundsOf(band.Box(), toastToWorld * band.ToParent());
-    return std::none_of(controls.begin(), controls.end(), [&](const Rect& control) {
-      return HasArea(Overlap(control, place)) && !Encloses(control, place);
-    });
+  // At its full size, whatever its spring.
+  const auto placeAt = [&](float y) {
+    return BoundsOf(band.Box(), alertToWorld * Affine::From({0, y}, 0, Vec2{1, 1}) * band.ToParent());
   };
+  // A control that holds the whole band is a backdrop, not a thing that the band would hide; a face may be as large.
+  const auto hidesAControl = [&](const Rect& place) {
+    return std::ranges::any_of(controls,
+                               [&](const Rect& box) { return HasArea(Overlap(box, place)) && !Encloses(box, place); });
+  };
+  const auto titleHidden = [&](const Rect& place) {
+    float area = 0;
+    for (const Rect& box : titles) {
+      const Rect hidden = Overlap(box, place);
+      if (HasArea(hidden)) area += hidden.Size().x * hidden.Size().y;
+    }
+    return area;
+  };
+
+  const Rect current = placeAt(toast.Position().y);
+  if (_placed && !hidesAControl(current) && titleHidden(current) == 0) return;
+  std::optional<std::pair<float, float>> best;
   for (float y = kAtTheTop; y >= kAboveTheBottomBar; y -= kStep) {
-    if (!hidesNone(y)) continue;
-    toast.SetPosition({0, y});
-    return;
+    const Rect place = placeAt(y);
+    if (hidesAControl(place)) continue;
+    const float hidden = titleHidden(place);
+    if (!best || hidden < best->second) best = {y, hidden};
   }
-  toast.SetPosition({0, kUnderTheHeader});
+  // A placed toast moves only to a better place than its own.
+  const bool better = !_placed || hidesAControl(current) || (best && best->second < titleHidden(current));
+  if (better) toast.SetPosition({0, best ? best->first : kUnderTheHeader});
+  _placed = true;
 }
 
 }  // namespace brisquel

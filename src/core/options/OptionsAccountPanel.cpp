@@ -6,6 +6,7 @@
 #include "core/game/StatusBar.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
+#include "core/widgets/EntryNeeded.h"
 #include "data/save/Profile.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
@@ -29,7 +30,9 @@ void OptionsAccountPanel::Awake() {
   LoadAccountTab();
   Child<Button>("BindGuestButton")->OnClick(this, &OptionsAccountPanel::BindGuestAccount);
   Child<Button>("SignOutButton")->OnClick(this, &OptionsAccountPanel::AskToSignOut);
-  Child<Button>("RedeemCodeButton")->OnClick(this, &OptionsAccountPanel::RedeemCode);
+  const auto redeem = Child<Button>("RedeemCodeButton");
+  redeem->OnClick(this, &OptionsAccountPanel::RedeemCode);
+  EntryNeeded::Watch(redeem, Child<TextField>("RedeemCodeField"), 1);
 }
 
 void OptionsAccountPanel::LoadAccountTab() const {

@@ -12,5 +12,10 @@ inline constexpr Color kNotEnoughCardTint = Color::Grey(0.6f);
 
 // Writes a white number in the "not enough" colour, or in white again.
 void ShowNotEnough(const Handle<Node>& number, bool notEnough);
+// The same, and dims the card that the number stands on, or lights it again.
+void ShowNotEnough(const Handle<Node>& card, const Handle<Node>& number, bool notEnough);
+
+// Whether a card or a number wears the "not enough" look.
+bool LooksNotEnough(const Handle<Node>& cardOrNumber);
 
 }  // namespace brisquel

@@ -1,5 +1,7 @@
 #include "engine/render/DrawOrder.h"
 
+#include <algorithm>
+
 #include "engine/base/Shared.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Mask.h"
@@ -58,6 +60,17 @@ Handle<Graphic> DrawOrder::TopmostAt(Vec2 worldPoint) {
     if (IsHit(*entry, worldPoint)) return entry->graphic;
   }
   return {};
+}
+
+bool DrawOrder::IsCoveredAt(const Graphic& graphic, Vec2 worldPoint) {
+  const std::vector<Entry> entries = List();
+  const auto own = std::ranges::find(entries, &graphic, &Entry::graphic);
+  if (own == entries.end()) return true;
+  const Node& node = *graphic.GetNode();
+  return std::any_of(std::next(own), entries.end(), [&](const Entry& entry) {
+    const bool seen = entry.graphic->GetColor().a * entry.placement.alpha > 0;
+    return seen && IsHit(entry, worldPoint) && !entry.graphic->GetNode()->IsWithin(node);
+  });
 }
 
 }  // namespace brisquel

@@ -19,6 +19,9 @@ class DrawOrder {
   static std::vector<Entry> List();
   // The graphic that takes a tap there, however transparent it is. Empty when there is none.
   static Handle<Graphic> TopmostAt(Vec2 worldPoint);
+  // Whether a graphic that can be seen is drawn over this one there, and would take a tap there: a cover, a popup or a
+  // control, but not one of this one's node or below it, nor an unseen tap area.
+  static bool IsCoveredAt(const Graphic& graphic, Vec2 worldPoint);
 };
 
 }  // namespace brisquel

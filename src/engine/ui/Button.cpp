@@ -31,16 +31,24 @@ void Button::SetInteractable(bool interactable) {
   RefreshLook();
 }
 
+void Button::SetLooksDisabled(bool looksDisabled) {
+  _disabledLookAsked = looksDisabled;
+  // A picture that code has set meanwhile gives way to the disabled look again.
+  if (looksDisabled) _looksDisabled = false;
+  RefreshLook();
+}
+
 // A picture or colour that code has set meanwhile is not taken back.
 void Button::RefreshLook() {
-  if (_looksDisabled != IsInteractable()) return;
-  _looksDisabled = !IsInteractable();
+  const bool disabled = !IsInteractable() || _disabledLookAsked;
+  if (_looksDisabled == disabled) return;
+  _looksDisabled = disabled;
   const auto image = GetNode()->TryGet<Image>();
   if (!image) return;
 
   if (_looksDisabled) {
-    _usualSprite = image->GetSprite();
-    _usualColor = image->GetColor();
+    if (image->GetSprite() != _disabledSprite) _usualSprite = image->GetSprite();
+    if (image->GetColor() != _disabledColor) _usualColor = image->GetColor();
     if (_disabledSprite) image->SetSprite(_disabledSprite);
     if (_disabledColor) image->SetColor(*_disabledColor);
     return;

@@ -25,6 +25,9 @@ class Button : public Control {
   Event<>& Released() { return _released; }
 
   void SetInteractable(bool interactable) override;
+  // The disabled look on a button that still answers taps, as one whose tap only says why it cannot act now.
+  void SetLooksDisabled(bool looksDisabled);
+  bool LooksDisabled() const { return _looksDisabled; }
 
  protected:
   void Configure(const Props& props) override;
@@ -52,6 +55,7 @@ class Button : public Control {
   Sprite _usualSprite;
   Color _usualColor;
   bool _looksDisabled = false;
+  bool _disabledLookAsked = false;
 
   bool _squashes = true;
   bool _held = false;

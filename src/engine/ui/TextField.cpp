@@ -138,16 +138,18 @@ void TextField::ShowText() {
   _blinkStart = Time::RealNow();
 }
 
+// The caret is the field's last child, so that it is drawn over the placeholder, which stands where it starts.
 void TextField::MakeCaret() {
   const auto label = Child<Text>(kLabel);
-  _caret = Node::Create("Caret", label->GetNode());
+  _caret = Node::Create("Caret", GetNode());
   _caret->SetSize({kCaretWidth, label->FontSize()});
   _caret->Add<Image>()->SetColor(label->GetColor());
 }
 
 void TextField::LateUpdate() {
   if (!_editing) return;
-  _caret->SetPosition(Child<Text>(kLabel)->CaretPosition(_caretIndex));
+  const auto label = Child<Text>(kLabel);
+  _caret->SetPosition(label->GetNode()->ToParent().Point(label->CaretPosition(_caretIndex)));
   _caret->SetAlpha(std::fmod(Time::RealNow() - _blinkStart, kBlinkSeconds) < kBlinkSeconds / 2 ? 1 : 0);
 }
 

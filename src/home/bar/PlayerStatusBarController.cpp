@@ -71,6 +71,7 @@ void PlayerStatusBarController::BindButtons() {
   _buyMoreGolivesButton->OnClick(this, &Bar::OfferShop, "Golives", kGolivesShopSection);
   _buyMoreEmbersButton->OnClick(this, &Bar::OfferShop, "Embers", kEmbersShopSection);
   _toggleUtilityCenterButton->OnClick(this, &Bar::ToggleUtilityCenter);
+  Child<Button>("UtilityCover")->OnClick(this, &Bar::ToggleUtilityCenter);
   _utilityMailboxButton->OnClick(this, &Bar::OpenMailbox);
   _utilityDailytaskButton->OnClick(this, &Bar::OpenDailyTask);
   _utilityLoginButton->OnClick(this, &Bar::OpenLoginBonus);

@@ -35,6 +35,10 @@ int ItemsClaimed() {
   return static_cast<int>(std::ranges::count_if(kLunchboxBarRewards, IsClaimed));
 }
 
+int RefreshCost() {
+  return rules::LunchboxBarRefreshCost(ItemsClaimed());
+}
+
 }  // namespace
 
 void Panel::Awake() {
@@ -62,6 +66,9 @@ void Panel::FindParts() {
 void Panel::Draw() const {
   LunchboxBar::Draw(*Child("Bar"));
   LunchboxBar::LightButton(*_claimButton, _selectedItemIndex.has_value());
+  // Both still answer a tap, with what is missing.
+  _claimButton->SetLooksDisabled(!_selectedItemIndex);
+  _refreshButton->SetLooksDisabled(ItemsClaimed() == 0 || save::Balance(kEmbers) < RefreshCost());
   for (int item = 0; item < std::ssize(kLunchboxBarRewards); ++item) {
     const bool claimed = IsClaimed(kLunchboxBarRewards[item]);
     const auto tile = Tile(item);
@@ -121,7 +128,7 @@ void Panel::RefreshItemsCheck() {
   if (ItemsClaimed() == 0) {
     return AlertPopupManager::ShowActiveTextAlert("Can't refresh before claiming a reward", GetNode());
   }
-  const int cost = rules::LunchboxBarRefreshCost(ItemsClaimed());
+  const int cost = RefreshCost();
   if (save::Balance(kEmbers) < cost) return AlertPopupManager::ShowActiveTextAlert("Not enough Embers", GetNode());
   Ask({.message = "Do you want to refresh items ? The cost is 200 Embers for each unclaimed item",
        .onConfirm = Bind(this, &Panel::RefreshItems),
@@ -133,7 +140,7 @@ void Panel::RefreshItems() {
 }
 
 void Panel::RefreshItemsCallback() const {
-  GameManagerScript::UpdateCurrency(kEmbers, -rules::LunchboxBarRefreshCost(ItemsClaimed()));
+  GameManagerScript::UpdateCurrency(kEmbers, -RefreshCost());
   for (const auto& reward : kLunchboxBarRewards)
     GameSaveManager::SaveFlag(keys::kLunchboxBarClaimed(reward.code), false);
   CloseAlert();

@@ -26,7 +26,6 @@ void StatusChangeProfileImageController::Awake() {
   LoadProfileAvatars();
   ChangeSelectedAvatar(_currentAvatarIndex, _currentAvatar);
   Child<Button>("Confirm")->OnClick(this, &StatusChangeProfileImageController::Confirm);
-  Child<Button>("Cancel")->OnClick(this, &StatusChangeProfileImageController::Cancel);
   Child<Button>("Close")->OnClick(this, &StatusChangeProfileImageController::Cancel);
 }
 

@@ -10,7 +10,11 @@ namespace brisquel {
 class ChangeLunchboxController final : public Component {
  public:
   // Without an offer beside it, the found lunchbox stands in the middle.
-  static void Centre(const Handle<Node>& lunchbox) { lunchbox->SetPosition({0, lunchbox->Position().y}); }
+  // Its card, when no swap stands beside it.
+  static void Centre(const Handle<Node>& lunchbox) {
+    const Handle<Node> card = lunchbox->Parent();
+    card->SetPosition({0, card->Position().y});
+  }
 
   // Once the server has agreed: the found lunchbox takes the slot, for a scroll.
   static void ChangeLunchbox(int slot, const std::string& lunchboxCode);

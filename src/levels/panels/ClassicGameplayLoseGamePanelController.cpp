@@ -2,6 +2,8 @@
 
 #include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
+#include "core/widgets/NotEnough.h"
+#include "core/widgets/PriceTag.h"
 #include "data/GeneralInfo.h"
 #include "data/save/Wallet.h"
 #include "engine/scene/Bind.h"
@@ -14,7 +16,8 @@ namespace {
 
 using Panel = ClassicGameplayLoseGamePanelController;
 
-constexpr float kSpentOffersAlpha = 0.45f;
+constexpr const char* kPricedOffers[][2] = {{"ContinueEmbers", rules::currency::kEmbers},
+                                            {"ContinueCoin", rules::currency::kContinueCoin}};
 
 }  // namespace
 
@@ -24,9 +27,21 @@ void Panel::Awake() {
   Child<Button>("ContinueCoin")->OnClick(this, &Panel::ContinueWithItem);
 }
 
+// An offer that its tap would refuse wears the "not enough" look; a price keeps it up to date by itself.
 void Panel::SetContinue(bool canContinue) {
   _canContinue = canContinue;
-  Child("Offers")->SetAlpha(canContinue ? 1 : kSpentOffersAlpha);
+  const auto look = [this](const std::string& offer) {
+    return std::pair{Child(offer + "/Price"), Child(offer + "/Price/Label")};
+  };
+  const auto [adCard, adLabel] = look("ContinueAd");
+  ShowNotEnough(adCard, adLabel, !canContinue || save::DailyUsesLeft(rules::daily::kContinueAd) <= 0);
+  for (const auto& [offer, currency] : kPricedOffers) {
+    const auto [card, label] = look(offer);
+    if (!canContinue)
+      ShowNotEnough(card, label, true);
+    else
+      PriceTag::Mark(label, {currency, rules::ContinuePrice(currency)}, card);
+  }
 }
 
 void Panel::ContinueWithAd() {

@@ -57,6 +57,9 @@ void GameplayTutorialPanelController::LoadCurrentManifest() const {
   Child<Text>("PageCount")->SetText(fmt::format("{}/{}", _currentManifest + 1, _manifestsCount));
   Child("PageCount")->SetShown(!last);
   if (last) Child("ClosePages")->Show();
+  // An arrow that leads nowhere still takes its tap, which stays on the page.
+  Child<Button>("PreviousPage")->SetLooksDisabled(_currentManifest == 0);
+  Child<Button>("NextPage")->SetLooksDisabled(last);
 }
 
 void GameplayTutorialPanelController::ClosePanel() {

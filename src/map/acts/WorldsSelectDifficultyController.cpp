@@ -40,6 +40,7 @@ void WorldsSelectDifficultyController::Awake() {
 
   _currentDifficultyButton->Get<Button>()->OnClick(this, &Self::ToggleDifficultyPanel);
   Child<Button>("DifficultyCover")->OnClick(this, &Self::ToggleDifficultyPanel);
+  Child<Button>("CloseDifficultyButton")->OnClick(this, &Self::ToggleDifficultyPanel);
   for (int difficulty = 0; difficulty < rules::kDifficulties; ++difficulty) {
     Entry(difficulty)->Child<Button>("Choice")->OnClick(this, &Self::SetDifficulty, difficulty);
   }
@@ -50,6 +51,12 @@ void WorldsSelectDifficultyController::SetupPanel() const {
   for (int index = 0; index < rules::kDifficulties; ++index) {
     SetDifficultySelectButton(index, index == 0 || index < save::OpenDifficulties(_world));
   }
+  MarkChosen(ChosenDifficulty(_world));
+}
+
+void WorldsSelectDifficultyController::MarkChosen(int difficulty) const {
+  for (int index = 0; index < rules::kDifficulties; ++index)
+    Entry(index)->Child("Chosen")->SetShown(index == difficulty);
 }
 
 void WorldsSelectDifficultyController::SetDifficultySelectButton(int index, bool unlocked) const {
@@ -76,6 +83,7 @@ void WorldsSelectDifficultyController::SetDifficulty(int difficulty) const {
   _rewardsController->ReloadDifficulty();
   ToggleDifficultyPanel();
   ShowDifficulty(_currentDifficultyButton, difficulty);
+  MarkChosen(difficulty);
   GameSaveManager::SaveKeyToFileAndSync(keys::kDifficultySet(_world), difficulty);
   if (!IsNew(_world, difficulty)) return;
 

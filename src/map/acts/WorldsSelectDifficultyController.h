@@ -17,6 +17,7 @@ class WorldsSelectDifficultyController final : public Component {
   void Awake() override;
   Handle<Node> Entry(int difficulty) const { return Child("Difficulties")->ChildAt(difficulty); }
   void SetupPanel() const;
+  void MarkChosen(int difficulty) const;
   void SetDifficultySelectButton(int index, bool unlocked) const;
   void ToggleDifficultyPanel() const { _selectDifficultyPanel->SetShown(!_selectDifficultyPanel->IsShown()); }
   void SetDifficulty(int difficulty) const;

@@ -58,7 +58,11 @@ void EndlessLeaderboardsController::SetLeaderboardsCallback() {
 
 void EndlessLeaderboardsController::SetLeaderboards() const {
   const Json board = GameSaveManager::LoadJson(keys::kEndlessLeaderboard, Json::Object());
-  if (board.Size() == 0) return;
+  // An arrow with no page to turn to still takes its tap, which keeps the page.
+  const bool noScores = board.Size() == 0;
+  Child<Button>("PrevPosButton")->SetLooksDisabled(noScores || _positionsStep == 0);
+  Child<Button>("NextPosButton")->SetLooksDisabled(noScores || _positionsStep == kPages - 1);
+  if (noScores) return;
 
   Child("NoScores")->Hide();
   for (int index = 0; index < kRowsPerPage; ++index) {

@@ -24,7 +24,7 @@ void CapsuleBuyPanel::Open(const CapsuleOffer& offer) const {
   _itemBarFillValueText->SetText(fmt::format("+ {} %", offer.barFillValue));
   ShowAmount(Child("Item"), offer.item);
   ShowAmount(Child("SpecialCurrency"), offer.bonus, "+ ");
-  ShowPrice(_buyItemButton, offer.cost);
+  ShowPrice(_buyItemButton, offer.cost, _buyItemButton);
   PreviewBar(offer.barFillValue);
 }
 

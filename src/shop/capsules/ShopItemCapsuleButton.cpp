@@ -29,7 +29,7 @@ void ShopItemCapsuleButton::InitItem(const CapsuleOffer& offer) const {
   Child<Image>("GlowEffect")->SetColor(kItemsRarityColors[rarity]);
   Child<ParticleEmitter>("ParticlesEffect")->SetStartColor(kItemsRarityColors[rarity]);
   ShowAmount(Child("Item"), offer.item);
-  ShowPrice(Child("Cost"), offer.cost);
+  ShowPrice(Child("Cost"), offer.cost, GetNode());
   ShowAmount(Child("SpecialCurrency"), offer.bonus, "+ ");
 }
 

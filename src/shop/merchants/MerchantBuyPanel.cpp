@@ -49,7 +49,7 @@ void MerchantBuyPanel::Open(const MerchantOffer& offer) const {
   _buyPPPanelLuckyDropImage->SetShown(offer.isLuckyDrop);
   _buyPPPanelRarityBG->SetSprite(AssetBundlesManager::GetSprite(kMerchantsBundle, "BuyPowerBG" + rarity));
   _buyPPPanelRarityEmblem->SetSprite(AssetBundlesManager::GetSprite(kMerchantsBundle, "RarityEmblem" + rarity));
-  ShowPrice(_buyPPPanelPurchaseButton, offer.cost);
+  ShowPrice(_buyPPPanelPurchaseButton, offer.cost, _buyPPPanelPurchaseButton);
   PreviewGain(_buyPPPanelMerchantsBar, GameSaveManager::LoadValueFromFile(keys::kMerchantsBar, 0), offer.barFillValue,
               rules::kFullMerchantsBar, fmt::format("+ {} %", offer.barFillValue));
 

@@ -3,6 +3,7 @@
 #include "core/game/GameManagerScript.h"
 #include "core/rewards/RewardArt.h"
 #include "engine/ui/Button.h"
+#include "shop/Amounts.h"
 #include "shop/merchants/ShopMerchantsPanelController.h"
 
 namespace brisquel {
@@ -23,8 +24,7 @@ void ShopPowerPPButton::InitPP(const Handle<ShopMerchantsPanelController>& contr
   _controller = controller;
   _offer = offer;
   ShowPictureOrNone(_powerImage, [&offer] { return PowerPointsIcon(offer.powerCode); });
-  ShowPictureOrNone(_powerCostImage, [&offer] { return CurrencyIcon(offer.cost.code); });
-  _powerCostText->SetText(GameManagerScript::NumericFormat(offer.cost.amount));
+  ShowPrice(Child("Cost"), offer.cost, Child("Plate"));
   _powerBarFillText->SetText(fmt::format("+ {}%", offer.barFillValue));
   _powerPPText->SetText(std::to_string(offer.powerPP));
   _luckyDropImage->SetShown(offer.isLuckyDrop);

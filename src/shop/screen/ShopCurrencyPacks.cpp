@@ -29,7 +29,7 @@ void ShopCurrencyPacks::LoadGolivesButtons() {
   for (int offerNum = 0; const rules::GolivesOffer& offer : rules::kGolivesOffers) {
     const auto card = _buyGolivesButtons->ChildAt(offerNum);
     ShowAmount(card->Child("Goods"), {kGolives, offer.golives});
-    ShowPrice(card->Child("Buy"), {kEmbers, offer.embers});
+    ShowPrice(card->Child("Buy"), {kEmbers, offer.embers}, card->Child("Buy"));
     card->Child<Button>("Buy")->OnClick(this, &ShopCurrencyPacks::BuyGolives, offerNum++);
   }
 }

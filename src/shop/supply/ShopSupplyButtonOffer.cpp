@@ -20,7 +20,7 @@ void ShopSupplyButtonOffer::SetSupply() {
   Child("Cost")->SetShown(isOnSale);
   if (!isOnSale) return ShowSoldOut("SOLD OUT");
   _cost = {(*offer)["currencyCostCode"].Text(), (*offer)["currencyCostValue"].Int()};
-  ShowPrice(Child("Cost"), _cost);
+  ShowPrice(Child("Cost"), _cost, Child("Buy"));
 }
 
 void ShopSupplyButtonOffer::BuySupply() {

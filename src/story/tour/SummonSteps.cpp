@@ -4,6 +4,7 @@
 #include "core/game/MainCanvas.h"
 #include "core/link/NetworkManager.h"
 #include "core/navigation/SceneChange.h"
+#include "core/widgets/EntryNeeded.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/TextField.h"
 #include "rules/PlayerName.h"
@@ -63,8 +64,11 @@ void TutorialMenuController::ShowSetName() {
   Scenes::Child("CrackleResultPanel")->Hide();
   const auto panel = AssetBundlesManager::Instantiate(tutorial::kBundle, "SetNamePanel", MainCanvas());
   panel->SetName(kNamePanel);
-  panel->Child<TextField>(kNameField)->BeginEdit();
-  panel->Child<Button>("SetNameButton")->OnClick(this, &TutorialMenuController::SetName);
+  const auto field = panel->Child<TextField>(kNameField);
+  field->BeginEdit();
+  const auto button = panel->Child<Button>("SetNameButton");
+  button->OnClick(this, &TutorialMenuController::SetName);
+  EntryNeeded::Watch(button, field, rules::kShortestName);
 }
 
 void TutorialMenuController::SetName() {

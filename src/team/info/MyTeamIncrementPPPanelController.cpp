@@ -62,7 +62,8 @@ void MyTeamIncrementPPPanelController::Awake() {
   _promptColor = _amountPrompt->GetColor();
   Child<Button>("AddPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::AddPP);
   Child<Button>("SubPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::SubPP);
-  Child<Button>("PumpUpButton")->OnClick(this, &MyTeamIncrementPPPanelController::PumpUp);
+  _pumpUpButton = Child<Button>("PumpUpButton");
+  _pumpUpButton->OnClick(this, &MyTeamIncrementPPPanelController::PumpUp);
   Child<Button>("CloseIncrementPPButton")->OnClick(this, &MyTeamIncrementPPPanelController::Hide);
 }
 
@@ -148,6 +149,8 @@ void MyTeamIncrementPPPanelController::SetAmount(int pp) {
   _ppText->SetText(HeldOfNeeded(total, _nextPPUpgradeCost));
   _ppBar->SetFillAmount(static_cast<float>(total) / static_cast<float>(_nextPPUpgradeCost));
   ShowAmountInField();
+  // Its tap still says what is missing.
+  _pumpUpButton->SetLooksDisabled(!_selectedItem || pp <= 0 || pp > AffordablePP());
 }
 
 // A typed amount empties the field for the next one. The field still shows the amount that is set, however it was

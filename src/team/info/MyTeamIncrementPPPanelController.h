@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "team/info/MyTeamIncrementPPItemButton.h"
 #include "team/info/MyTeamPowerInfoPanelController.h"
@@ -60,6 +61,7 @@ class MyTeamIncrementPPPanelController final : public Component {
   Color _promptColor;
   Handle<Text> _ppText;
   Handle<Image> _ppBar;
+  Handle<Button> _pumpUpButton;
 };
 
 }  // namespace brisquel

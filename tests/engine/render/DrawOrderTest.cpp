@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/Image.h"
 
 namespace brisquel {
 namespace {
@@ -40,6 +41,18 @@ TEST_F(DrawOrderTest, TapsStopAtTheTopmostGraphicWithinMasksAndTheScreen) {
                                                 {{0, -6.5f}, "Turned"}, {{1, -5}, "Back"},  {{6, 0}, ""},
                                                 {{-7, 0}, "Margin"}};
   for (const auto& [point, name] : cases) EXPECT_EQ(TappedAt(point), name) << point.x << " " << point.y;
+}
+
+// A title is out of sight under a seen cover, but not under its own label, a glow or an unseen tap area.
+TEST_F(DrawOrderTest, AGraphicIsCoveredOnlyBySeenGraphicsThatTakeTaps) {
+  const auto root = Build(R"(<Canvas/>
+    <node name="Title" size="400"><Image/><node name="Label" size="300"><Image/></node></node>
+    <node name="Glow" size="3000"><Image taps="false"/></node>
+    <node name="TapArea" size="3000"><Image color="#00000000"/></node>
+    <node name="Cover" at="0 150" size="200"><Image color="#00000080"/></node>)");
+  const auto& title = *root->Child<Image>("Title");
+  EXPECT_FALSE(DrawOrder::IsCoveredAt(title, {0, 0}));
+  EXPECT_TRUE(DrawOrder::IsCoveredAt(title, {0, 1.5f}));
 }
 
 TEST_F(DrawOrderTest, ACanvasKeepsItsScaleWhenMovedOutOfAnother) {

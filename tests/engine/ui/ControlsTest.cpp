@@ -1,5 +1,7 @@
 #include "engine/EngineTest.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -85,6 +87,26 @@ TEST_F(ControlsTest, AHeldButtonSquashesAndClicksOnlyIfItIsStillThere) {
   EXPECT_EQ(holdAtRim([&] { _root->Child("Cover")->Show(); }), "v^");
 }
 
+// A button that cannot act now still answers its tap, in the disabled look, over whatever code has drawn on it.
+TEST_F(ControlsTest, AButtonMayLookDisabledAndStillBeTapped) {
+  BuildScreen("<node name='Go' size='200'><Image/><Button disabled-color='#808080'/></node>");
+  const auto image = _go->Get<Image>();
+  const Color disabled = Color::FromBytes(0x80, 0x80, 0x80);
+  const Color drawn = Color::FromBytes(0xe0, 0x25, 0x47);
+  _go->SetLooksDisabled(true);
+  EXPECT_EQ(image->GetColor(), disabled);
+  EXPECT_EQ(Tap({0, 0}), "v^!");
+  image->SetColor(drawn);
+  _go->SetLooksDisabled(true);
+  EXPECT_EQ(image->GetColor(), disabled);
+  _go->SetLooksDisabled(false);
+  EXPECT_EQ(image->GetColor(), drawn);
+  EXPECT_FALSE(_go->LooksDisabled());
+  _go->SetInteractable(false);
+  EXPECT_TRUE(_go->LooksDisabled());
+  EXPECT_EQ(Tap({0, 0}), "");
+}
+
 TEST_F(ControlsTest, AListScrollsByDragWheelAndCode) {
   BuildScreen(R"(<node name='List' size='400 400'><ScrollView/>
     <node name='Rows' size='400 0'><Layout kind='column' fit='height'/>
@@ -146,6 +168,20 @@ TEST_F(ControlsTest, AFieldFiltersWhatIsTypedAndEndsOnceBeforeTheClick) {
   EXPECT_EQ(Tap({0, -3}), "v^!");
   EXPECT_EQ(field->Child<Text>("Text")->GetText(), "Pop1o");
   EXPECT_FALSE(field->Child("Placeholder")->IsShown());
+}
+
+// The caret of an empty field blinks where the placeholder stands, so it is drawn over the placeholder.
+TEST_F(ControlsTest, AFocusedFieldDrawsItsCaretOverThePlaceholder) {
+  WriteFonts();
+  BuildScreen(R"(<node name='Go' at='0 -300' size='200'><Image/><Button/></node>
+    <node name='Name' size='600 100'><Image/><TextField/>
+      <node name='Text' size='600 100'><Text/></node><node name='Placeholder' size='600 100'><Image/></node></node>)");
+  Tap({0, 0});
+  std::vector<std::string> drawn;
+  for (const auto& entry : DrawOrder::List()) drawn.push_back(entry.graphic->GetNode()->Name());
+  const auto at = [&](std::string_view name) { return std::ranges::find(drawn, name) - drawn.begin(); };
+  ASSERT_LT(at("Caret"), std::ssize(drawn));
+  EXPECT_GT(at("Caret"), at("Placeholder"));
 }
 
 }  // namespace

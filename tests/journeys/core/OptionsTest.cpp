@@ -5,6 +5,7 @@
 #include "driver/Journey.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
+#include "journeys/CannotActCheck.h"
 #include "journeys/CoverCheck.h"
 #include "journeys/LookCheck.h"
 #include "journeys/ToastCheck.h"
@@ -115,7 +116,11 @@ TEST(Options, ABoundGuestFindsItsProgressAfterSigningOutAndIn) {
 TEST(Options, RefusesAnAccountThatIsTakenAndEveryCode) {
   Journey game;
   OpenOptions(game, "AccountTab");
-  // Redeeming costs nothing: it goes on, as binding does.
+  // With no code, redeeming looks disabled; with one, it costs nothing and goes on, as binding does.
+  ExpectLooksDisabled(game, "RedeemCodeButton", true);
+  game.Tap("RedeemCodeField");
+  game.Type("X");
+  ExpectLooksDisabled(game, "RedeemCodeButton", false);
   ExpectOneLook(game, {"RedeemCodeButton", "BindGuestButton"});
   game.Tap("SettingsTab");
   BindTo(game, "AccountMint");
@@ -134,7 +139,7 @@ TEST(Options, RefusesAnAccountThatIsTakenAndEveryCode) {
   game.Type("POPCORN");
   game.Tap("RedeemCodeButton");
   game.WaitForText("Invalid Code");
-  ExpectToastClearOfControls(game);
+  ExpectToastHidesNothing(game, {"Board/Title"});
   EXPECT_FALSE(game.ShowsText("POPCORN"));
 }
 

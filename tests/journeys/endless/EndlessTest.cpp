@@ -9,6 +9,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
+#include "journeys/CannotActCheck.h"
 #include "levels/endless/EndlessGameplayManager.h"
 #include "server/player/Player.h"
 #include "support/TestPlayer.h"
@@ -124,8 +125,12 @@ TEST(Endless, TheBestsReachTheMenuAndTheBoardBesideASecondPlayer) {
     EXPECT_EQ(RowText(game, 2, "Name"), "---");
   }
 
+  ExpectLooksDisabled(game, "PrevPosButton", true);
+  ExpectLooksDisabled(game, "NextPosButton", false);
   for (int page = 0; page < 11; ++page) game.Tap("NextPosButton");
   EXPECT_EQ(game.TextOf("PositionsText"), "leaderboard: 901-1000");
+  ExpectLooksDisabled(game, "PrevPosButton", false);
+  ExpectLooksDisabled(game, "NextPosButton", true);
   EXPECT_EQ(RowText(game, 99, "Number"), "1.000");
   game.ScrollTo("ScoresPanel/PositionPanel");
   game.Tap("CloseLeaderboardButton");
@@ -147,6 +152,9 @@ TEST(Endless, TheBoardOpensOnceAndIsFetchedEveryHalfHour) {
     game.Tap("LeaderboardButton");
     game.TapAt(button);
     game.WaitForText("my position - NONE");
+    // With no scores there is no page to turn to.
+    ExpectLooksDisabled(game, "PrevPosButton", true);
+    ExpectLooksDisabled(game, "NextPosButton", true);
     game.Tap("CloseLeaderboardButton");
     game.Run(0.5f);
     EXPECT_FALSE(game.IsShown("LeaderboardsPanel"));

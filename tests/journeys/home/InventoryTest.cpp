@@ -1,9 +1,11 @@
 #include "core/save/GameSaveManager.h"
 #include "data/GeneralInfo.h"
 #include "engine/base/Clock.h"
+#include "engine/render/Placement.h"
 #include "home/inventory/Loot.h"
 #include "home/lunchbox/InventoryLunchboxButton.h"
 #include "home/lunchbox/LunchboxOpeningController.h"
+#include "journeys/CannotActCheck.h"
 #include "journeys/CoverCheck.h"
 #include "journeys/home/HomeSteps.h"
 
@@ -145,7 +147,17 @@ TEST(LunchboxBar, PaysOneRewardWhenFullAndRefreshesForEmbers) {
   }
   ExpectCovered(game, {"LunchboxRewardsPanel/Frame", "LunchboxRewardsPanel/Title"}, {"DrawerFrame", "DrawerTitle"});
   ExpectClosesAtTheBottom(game, "LunchboxRewardsPanel/Frame", "LunchboxRewardsPanel/Close");
+  // An amount stands beside its picture and its name, not over them.
+  const auto boxOf = [&game](std::string_view name) {
+    const Handle<Node> node = game.Find(name);
+    return BoundsOf(node->Box(), node->ToWorld());
+  };
+  for (const char* part : {"Choice5/Icon", "Choice5/Name"}) {
+    EXPECT_FALSE(HasArea(Overlap(boxOf("Choice5/Amount"), boxOf(part)))) << part;
+  }
   expectAlert("Choice1", "Lunchboxes bar is not filled");
+  ExpectLooksDisabled(game, "Claim", true);
+  ExpectLooksDisabled(game, "Refresh", true);
   expectAlert("Claim", "Select a reward first");
   expectAlert("Refresh", "Can't refresh before claiming a reward");
   game.Tap("LunchboxRewardsPanel/Close");
@@ -158,6 +170,7 @@ TEST(LunchboxBar, PaysOneRewardWhenFullAndRefreshesForEmbers) {
   game.Tap("Choice1");
   game.Tap("Choice5");
   EXPECT_EQ(game.FindAll("Selected").size(), 1u);
+  ExpectLooksDisabled(game, "Claim", false);
   expectAlert("Claim", "Do you want to claim 100 Omega Infusion ?");
   game.Tap("LBAlertEX1/Confirm");
   DismissReward(game);

@@ -82,7 +82,7 @@ TEST(Profile, WearsTheMailedAvatarButNotAnAbandonedPick) {
   game.Tap("AvatarA11");
   EXPECT_FALSE(game.CanTap("AvatarA2"));
   EXPECT_EQ(SpriteOf(game, "StatusCard/Avatar"), "A11");
-  game.Tap("ChangeAvatarPanel/Cancel");
+  game.Tap("ChangeAvatarPanel/Close");
   EXPECT_EQ(SpriteOf(game, "StatusCard/Avatar"), "A1");
   EXPECT_FALSE(game.IsShown("ChangeAvatarButton/Dot"));
 

@@ -1,4 +1,5 @@
 #include "core/assets/AssetBundlesManager.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "journeys/home/HomeSteps.h"
 #include "journeys/levels/LevelJourney.h"
@@ -51,6 +52,8 @@ TEST(Showcase, AwardsCompleteShelvesAndPagesPastMissingPops) {
   EXPECT_TRUE(game.IsShown("Select/Tick"));
   game.Tap("SelectSkinButton");
   EXPECT_TRUE(game.IsShown("Select/Tick") && !game.IsShown("SelectSkinPanel/Next"));
+  // What is worn is a choice that is made: it keeps its colour, where steel would say that it is disabled.
+  EXPECT_THAT(game.Find("Select")->Get<Image>()->GetSprite().Name(), testing::HasSubstr("Button-go"));
 }
 
 TEST(Showcase, KeepsAPreviewedWorldOnlyWhenItIsSelectedOrItsPopIsTapped) {

@@ -1,5 +1,8 @@
+#include <array>
+
 #include "LevelJourney.h"
 #include "engine/net/Http.h"
+#include "journeys/CannotActCheck.h"
 
 namespace brisquel {
 namespace {
@@ -27,12 +30,20 @@ INSTANTIATE_TEST_SUITE_P(, LevelContinue,
                                          std::tuple{"ContinueAd", "dailies.ADV_CONTINUE_AD", 1}),
                          [](const auto& test) { return std::get<0>(test.param); });
 
+// Whether each of the ad, Embers and coin offers wears the "not enough" look.
+void ExpectSpentOffers(LevelJourney& game, std::array<bool, 3> spent) {
+  for (int i = 0; const char* offer : {"ContinueAd", "ContinueEmbers", "ContinueCoin"}) {
+    ExpectCannotAct(game, fmt::format("{}/Price", offer), fmt::format("{}/Price/Label", offer), spent[i++]);
+  }
+}
+
 TEST(LevelLoss, OffersAreRefusedInWords) {
   LevelJourney game(PlayerKind::Ready, kFirstLevel, [](server::Player& player) {
     player.wallet = {{"C01", 199}, {"C25", 2}};
     player.dailies["ADV_CONTINUE_AD"] = 0;
   });
   game.Lose();
+  ExpectSpentOffers(game, {true, true, false});
   game.Tap("ContinueAd");
   game.WaitForText("No continue with ADs left today");
   game.Tap("ContinueEmbers");
@@ -40,6 +51,7 @@ TEST(LevelLoss, OffersAreRefusedInWords) {
   game.Continue("ContinueCoin");
 
   game.Lose();
+  ExpectSpentOffers(game, {true, true, true});
   game.Tap("ContinueCoin");
   game.WaitForText("You can continue only once");
   game.Tap("Retry");

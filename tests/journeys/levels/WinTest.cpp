@@ -4,6 +4,8 @@
 #include "data/save/Lunchboxes.h"
 #include "data/save/Profile.h"
 #include "engine/base/Time.h"
+#include "engine/render/Placement.h"
+#include "journeys/CannotActCheck.h"
 #include "levels/play/Leaderboards.h"
 
 namespace brisquel {
@@ -23,14 +25,26 @@ TEST(LevelWin, FirstClearThenAReplayWithoutTheStory) {
   game.WaitForText("HUD shows gameplay vital information");
   EXPECT_FALSE(game.IsShown("ClosePages"));
   EXPECT_EQ(game.TextOf("PageCount"), "1/2");
+  ExpectLooksDisabled(game, "PreviousPage", true);
+  ExpectLooksDisabled(game, "NextPage", false);
   game.Tap("NextPage");
   EXPECT_FALSE(game.IsShown("PageCount"));
+  ExpectLooksDisabled(game, "PreviousPage", false);
+  ExpectLooksDisabled(game, "NextPage", true);
   game.Tap("PreviousPage");
   game.Tap("ClosePages");
 
   game.Win();
   EXPECT_EQ(game.TextOf("ScoreText"), "6.000");
   EXPECT_TRUE(game.IsShown("Star2") && game.IsShown("NewRecord") && game.IsShown("FirstClear"));
+  // The tag sits clear of the caption and of every reward card, and the lunchbox stands on a card of its own.
+  const auto boxOf = [&game](const Handle<Node>& node) { return BoundsOf(node->Box(), node->ToWorld()); };
+  const Rect tag = boxOf(game.Find("FirstClear"));
+  EXPECT_FALSE(HasArea(Overlap(tag, boxOf(game.Find("Rewards/Caption")))));
+  const auto cards = game.FindAll("Tiles/WinGameReward(Clone)");
+  EXPECT_EQ(cards.size(), 3u);
+  for (const Handle<Node>& card : cards) EXPECT_FALSE(HasArea(Overlap(tag, boxOf(card))));
+  EXPECT_TRUE(game.IsShown("LunchboxCard/Lunchbox"));
   EXPECT_TRUE(game.Heard("GameWinGameplaySFX"));
   EXPECT_EQ(save::FindScore(1, 0, 1), (save::LevelScore{3, 6000, 3}));
   EXPECT_EQ(save::FindScore(1, 0, 2), save::LevelScore{});

@@ -17,7 +17,7 @@ TEST(MapBoosts, ThreeAreActivatedAndConsumedByAReplay) {
   for (const char* name : {"Golive Fizz", "Brain Tonic", "Heart Cordial"}) {
     game.Tap("ActivateButton");
     game.WaitForText(fmt::format("{} activated", name));
-    ExpectToastClearOfControls(game);
+    ExpectToastHidesNothing(game);
     EXPECT_FALSE(game.CanTap("ActivateButton"));
     game.Tap("NextBoostButton");
   }

@@ -79,8 +79,13 @@ TEST(MapProgress, TheLastLevelOpensVeteranAndTheNextWorld) {
   game.Tap("CurrentDifficultyButton");
   game.WaitFor("Difficulty2/Hint");
   EXPECT_THAT(game.TextOf("Difficulty2/Hint"), testing::HasSubstr("Chapter 24 on <color=#f400ff>VETERAN"));
+  // The list shows the difficulty being played.
+  EXPECT_TRUE(game.IsShown("Difficulty0/Chosen") && !game.IsShown("Difficulty1/Chosen"));
   game.Tap("Difficulty1/Choice");
   game.WaitFor("Act1/Element2");
+  game.Tap("CurrentDifficultyButton");
+  EXPECT_TRUE(game.IsShown("Difficulty1/Chosen") && !game.IsShown("Difficulty0/Chosen"));
+  game.Tap("CloseDifficultyButton");
   EXPECT_FALSE(game.IsShown("CurrentDifficultyButton/Dot"));
   EXPECT_EQ(game.TextOf("StepText0"), "0/12");
   EXPECT_FALSE(game.CanTap("Act2"));

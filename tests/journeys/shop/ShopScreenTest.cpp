@@ -81,7 +81,10 @@ TEST(Shop, OpenedOnTheSupplyItLeavesByTheShopWhoseMerchantsStillSell) {
   EXPECT_EQ(game.TextOf("BuyPPPanel/PowerPP"), "400");
   game.Request("BuyPPPanel/PurchaseButton");
   game.WaitForText("PP x400 purchased");
-  ExpectToastClearOfControls(game);
+  ExpectToastHidesNothing(game, {"Merchants/Heading"});
+  // It moves off the controls that the screen brings under it.
+  game.GlideTo("Items");
+  ExpectToastHidesNothing(game);
   EXPECT_EQ(game.Held("C01"), 900);
   game.Tap("BackButton");
   game.WaitFor("MainMenu");
@@ -150,7 +153,7 @@ TEST(Shop, ASkinIsPreviewedTakenAndWorn) {
 
   game.Tap("Skin2/Buy");
   game.WaitForText("Panna Cotta Skin purchased!");
-  ExpectToastClearOfControls(game);
+  ExpectToastHidesNothing(game);
   EXPECT_EQ(game.Held("C02"), 10'000);
   game.RestartAndCompare();
   game.EnterShop();

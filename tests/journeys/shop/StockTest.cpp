@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/net/Http.h"
 #include "engine/render/Image.h"
+#include "journeys/CannotActCheck.h"
 #include "journeys/shop/ShopJourney.h"
 #include "rules/DateChange.h"
 
@@ -43,16 +44,20 @@ TEST(ShopMerchants, SellPPAndPayTheFullBar) {
   });
   game.Tap("MerchantsBarClaimButton");
   game.Tap("BarInfoBalloon");
+  ExpectCannotAct(game, "Merchant2/Plate", "Merchant2/Cost/Amount", false);
   game.Tap("Merchant1/OfferButton");
   EXPECT_FLOAT_EQ(FillOf(game, "PPBar/Fill"), 600 / 2500.0f);
   game.Tap("BuyPPPanel/PurchaseButton");
   game.WaitForText("PP x400 purchased");
   game.WaitUntilGone("Merchant1/Offer");
+  // The purse no longer covers the other merchant's 51 Embers: its card and its buy button say so at once.
+  ExpectCannotAct(game, "Merchant2/Plate", "Merchant2/Cost/Amount", true);
   EXPECT_EQ(game.GetInt("powers.pp.PP4"), 1000);
   EXPECT_EQ(game.TextOf("MerchantsBar/Bar"), "100 %");
 
   game.Tap("Merchant2/OfferButton");
   EXPECT_EQ(game.TextOf("Infusion"), "30");
+  ExpectCannotAct(game, "BuyPPPanel/PurchaseButton", "BuyPPPanel/PurchaseButton/Price/Amount", true);
   game.Tap("BuyPPPanel/PurchaseButton");
   game.WaitForText("Not Enough Embers");
   game.Tap("BuyPPPanel/Close");

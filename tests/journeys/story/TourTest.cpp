@@ -5,6 +5,8 @@
 #include "engine/base/Time.h"
 #include "engine/net/Http.h"
 #include "engine/ui/TextField.h"
+#include "journeys/CannotActCheck.h"
+#include "journeys/ToastCheck.h"
 #include "journeys/story/FirstLevel.h"
 #include "journeys/story/StoryJourney.h"
 #include "server/Refusal.h"
@@ -120,11 +122,15 @@ TEST(Tour, CatchesUpWithTheServerAfterQuittingOverALostReply) {
 TEST(Tour, RefusesAShortNameAndStartsTheDialogueAfterTheEvolutionOnce) {
   StoryJourney game;
   game.PlayUntil("TutSetNamePanel");
+  ExpectLooksDisabled(game, "SetNameButton", true);
   game.Type("A");
   game.Tap("SetNameButton");
   game.WaitForText("Name must have 2-15 alphanumeric characters");
+  ExpectToastHidesNothing(game, {"Poppermood", "TutSetNamePanel/Title"});
+  ExpectLooksDisabled(game, "SetNameButton", true);
   game.Tap("NameField");
   game.Type("A");
+  ExpectLooksDisabled(game, "SetNameButton", false);
   game.PlayUntil("TutEvoAnim/Result");
   EXPECT_EQ(game.Get("status.name"), "AA");
 

@@ -6,6 +6,7 @@
 #include "driver/Autoplay.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "journeys/CannotActCheck.h"
 #include "journeys/CoverCheck.h"
 #include "journeys/ToastCheck.h"
 #include "playfield/powers/GameplayPowersManager.h"
@@ -50,21 +51,24 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   ExpectCovered(game, {"CloseIncrementPPButton"}, {"ClosePowerInfoButton"});
   game.Tap("AddPPButton");
   game.WaitForText("Please select an item");
+  ExpectLooksDisabled(game, "PumpUpButton", true);
   game.TapAll({"Item0", "PumpUpButton"});
   game.WaitForText("Please select an amount greater than 0");
+  ExpectLooksDisabled(game, "PumpUpButton", true);
   game.TapAll({"AddPPButton", "AddPPButton", "AddPPButton"});
   game.WaitForText("Not enough Super Infusion");
   EXPECT_EQ(game.TextOf("Progress"), "900/1.000");
+  ExpectLooksDisabled(game, "PumpUpButton", false);
   game.Tap("PumpUpButton");
   game.WaitForText("PP increased by 100");
-  ExpectToastClearOfControls(game);
+  ExpectToastHidesNothing(game, {"PowerImage"});
   EXPECT_EQ(game.TextOf("SpInfusions"), "200");
 
   game.TapAll({"IncrementPPButton", "Item1"});
   TypeAmount(game, "lots");
   game.WaitForText("Not a number");
   EXPECT_EQ(game.TextOf("PPInputField/Placeholder"), "Type an amount");
-  ExpectToastClearOfControls(game);
+  ExpectToastHidesNothing(game);
   TypeAmount(game, " +40 ");
   EXPECT_EQ(game.TextOf("Progress"), "940/1.000");
   // The field shows the amount that is set, typed or not, and is empty for the next one.

@@ -1,15 +1,15 @@
-#include "shop/PriceTag.h"
+#include "core/widgets/PriceTag.h"
 
 #include "core/widgets/NotEnough.h"
 #include "data/save/Wallet.h"
 
 namespace brisquel {
 
-void PriceTag::Mark(const Handle<Node>& holder, const rules::Reward& cost) {
-  const Handle<Node> amount = holder->Child("Amount");
-  Handle<PriceTag> tag = amount->TryGet<PriceTag>();
-  if (!tag) tag = amount->Add<PriceTag>();
+void PriceTag::Mark(const Handle<Node>& number, const rules::Reward& cost, const Handle<Node>& card) {
+  Handle<PriceTag> tag = number->TryGet<PriceTag>();
+  if (!tag) tag = number->Add<PriceTag>();
   tag->_cost = cost;
+  tag->_card = card;
   tag->Look();
 }
 
@@ -19,6 +19,7 @@ void PriceTag::Update() {
 
 void PriceTag::Look() {
   _short = save::Balance(_cost.code) < _cost.amount;
+  if (_card) return ShowNotEnough(_card, GetNode(), _short);
   ShowNotEnough(GetNode(), _short);
 }
 
