@@ -94,10 +94,12 @@ TEST_F(ServicesTest, ASyncThatFindsNoRoomTellsThePlayerAndKeepsTheChangeForTheNe
 }
 
 // As at the opening: the backup gives it back where it is whole there, and otherwise the tables are imported again.
-// Only a read that asks for a number can tell that a text is no number.
+// Only a read that asks for a number or a date can tell that a text is none.
 TEST_F(ServicesTest, AValueFoundDamagedAsItIsReadIsMendedAndTheScreenSaysSo) {
   const std::string whole = R"({"C01":{}})";
   Save::SaveKeyToFileAndSync("info.currency", whole);
+  const Date reset = Game::GetNextDateChange();
+  Save::SaveDate("status.nextDateChange", reset);
   Save::SaveKeyToFileAndSync("currency.C01", 250);
   Save::SaveKeyToFileAndSync("versions.currency", 3);
   Save::SaveKeyToFile("info.currency", "{\"C01\"");
@@ -107,6 +109,8 @@ TEST_F(ServicesTest, AValueFoundDamagedAsItIsReadIsMendedAndTheScreenSaysSo) {
   EXPECT_EQ(Save::LoadValueFromFile("currency.C01", ""), brokenByte);
   EXPECT_EQ(Save::LoadJson("info.currency").Dump(), whole);
   EXPECT_EQ(Save::LoadValueFromFile("currency.C01", 0), 250);
+  Save::SaveKeyToFile("status.nextDateChange", FormatDate(reset).substr(0, brokenByte.size()));
+  EXPECT_EQ(Save::LoadDate("status.nextDateChange"), reset);
   Step();
   EXPECT_EQ(ShownNotice(), "Damaged game data was restored from a copy");
 

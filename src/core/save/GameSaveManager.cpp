@@ -151,9 +151,13 @@ void GameSaveManager::SaveJson(std::string_view key, const Json& value) {
   Main().Set(key, value.Dump());
 }
 
+// An empty text is the absent date that the game writes; any other text that reads as no date is damaged, and a damaged
+// one that the backup could not give back reads as absent.
 std::optional<Date> GameSaveManager::LoadDate(std::string_view key) {
   if (!HasValue(key)) return std::nullopt;
-  return ParseDate(LoadValueFromFile(key));
+  const auto date = Main().GetDate(key);
+  TellMends();
+  return date;
 }
 
 Date GameSaveManager::LoadDate(std::string_view key, Date defaultValue) {

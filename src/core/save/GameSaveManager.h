@@ -11,10 +11,10 @@
 namespace brisquel {
 
 // The game's three stores of texts under keys. A write is readable at once, but reaches the disk only with a sync.
-// A number or JSON value that does not read as one is damaged: it is taken from the backup where it is whole there,
-// else dropped, and the player is told; a number dropped so reads as the default, and JSON throws. Any other value
-// that is not of the kind asked for throws. A sync that finds the disk full tells the player and throws not: the
-// changes wait in memory for the next sync.
+// A number, date or JSON value that does not read as one is damaged: it is taken from the backup where it is whole
+// there, else dropped, and the player is told; a number or date dropped so reads as the default, and JSON throws. Any
+// other value that is not of the kind asked for throws. A sync that finds the disk full tells the player and throws
+// not: the changes wait in memory for the next sync.
 class GameSaveManager {
  public:
   // Once for the whole run, so that no change is dropped unsynced. The first use would do it too.

@@ -25,10 +25,6 @@ bool IsJsonObjectOrArray(const std::string& value) {
   return json.is_object() || json.is_array();
 }
 
-bool IsInteger(std::string_view /*key*/, const std::string& value) {
-  return TryParseInt(value).has_value();
-}
-
 }  // namespace
 
 KeyValueFile::KeyValueFile(std::filesystem::path file, Disk& disk, JsonKeys holdsJson)
@@ -138,13 +134,23 @@ Json KeyValueFile::GetJson(std::string_view key) {
   return *entry->parsed;
 }
 
-// The game writes an integer as its decimal text, so that anything else under a key read as one is damage.
-std::optional<int> KeyValueFile::GetInt(std::string_view key) {
+template <typename Parse>
+auto KeyValueFile::GetParsed(std::string_view key, Parse parse) -> decltype(parse(std::string_view())) {
   const std::string* value = Find(key);
   if (!value) return std::nullopt;
-  if (const auto number = TryParseInt(*value)) return number;
-  const Entry* mended = MendAsRead(key, IsInteger);
-  return mended ? TryParseInt(mended->value) : std::nullopt;
+  if (auto read = parse(*value)) return read;
+  const Entry* mended =
+      MendAsRead(key, [&](std::string_view, const std::string& kept) { return parse(kept).has_value(); });
+  return mended ? parse(mended->value) : std::nullopt;
+}
+
+// The game writes an integer as its decimal text, and a date in its one stored form, so that anything else under a key
+// read as one is damage.
+std::optional<int> KeyValueFile::GetInt(std::string_view key) {
+  return GetParsed(key, TryParseInt);
+}
+std::optional<Date> KeyValueFile::GetDate(std::string_view key) {
+  return GetParsed(key, TryParseDate);
 }
 
 KeyValueFile::Entry* KeyValueFile::MendAsRead(std::string_view key, const Whole& whole) {

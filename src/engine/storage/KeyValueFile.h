@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "engine/base/Shared.h"
 #include "engine/storage/Disk.h"
@@ -20,7 +21,8 @@ namespace brisquel {
 // A value that begins as a JSON object or array must be whole JSON, and so must every value under a key that the owner
 // says holds JSON, whatever its first byte. When one is not, the file is kept as damaged too; the value is taken from
 // the backup where it is whole there, and is otherwise dropped. GetJson mends so a damaged value that it comes upon,
-// and GetInt a value that reads as no integer: only a read that asks for a number can tell that a text is damaged.
+// GetInt a value that reads as no integer and GetDate one that reads as no date: only a read that asks for a number or
+// a date can tell that a text is damaged.
 class KeyValueFile {
  public:
   // Whether the key's value must be a JSON object or array.
@@ -47,6 +49,8 @@ class KeyValueFile {
   Json GetJson(std::string_view key);
   // None when the key is absent, or holds no integer once the backup could not mend it.
   std::optional<int> GetInt(std::string_view key);
+  // None when the key is absent, or holds no date in the stored form once the backup could not mend it.
+  std::optional<Date> GetDate(std::string_view key);
   std::vector<std::string> Keys() const;
 
   void Set(std::string_view key, std::string_view value);
@@ -83,6 +87,9 @@ class KeyValueFile {
   // Mends a value that a read found damaged since the opening, or in a way that the opening could not tell.
   // Null when it was dropped.
   Entry* MendAsRead(std::string_view key, const Whole& whole);
+  // A read of a value that must read as `parse` reads it, mended where it does not.
+  template <typename Parse>
+  auto GetParsed(std::string_view key, Parse parse) -> decltype(parse(std::string_view()));
 
   std::filesystem::path _file;
   Disk& _disk;

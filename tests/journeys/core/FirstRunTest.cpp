@@ -7,6 +7,7 @@
 #include "core/game/GameManagerScript.h"
 #include "core/save/GameSaveManager.h"
 #include "data/save/JsonKeys.h"
+#include "data/save/SaveKeys.h"
 #include "driver/Autoplay.h"
 #include "driver/Journey.h"
 #include "engine/base/Json.h"
@@ -248,9 +249,19 @@ const std::pair<const char*, std::function<std::string(std::string)>> kDamages[]
     {"cut in half", [](std::string value) { return value.substr(0, value.size() / 2); }},
     {"emptied", [](const std::string&) { return std::string(); }},
 };
-// A static table, a player's table of each kind, what a level changes, and the numbers that every start reads.
+// A static table, a player's table of each kind, what a level changes, and the numbers and the date that every start
+// reads.
 constexpr std::string_view kKeys[] = {"info.currency",      "player.avatars",    "dailytask",
-                                      "status.decorations", "versions.currency", "versions.player_currency"};
+                                      "status.decorations", "versions.currency", "versions.player_currency",
+                                      keys::kNextDateChange};
+
+// A number cut short may still be a number, and an emptied date is the absent date that the game writes: nothing can
+// tell either from a whole value.
+bool ReadsAsWhole(std::string_view key, const std::string& damaged) {
+  if (keys::HoldsJson(key)) return false;
+  if (key == keys::kNextDateChange) return damaged.empty() || TryParseDate(damaged);
+  return TryParseInt(damaged).has_value();
+}
 
 // What the opening mends is told on the first screen. A number is found damaged only as it is read, and the versions
 // are read when the title screen is tapped.
@@ -269,8 +280,7 @@ TEST(FirstRun, ADamagedValueInASoundSaveComesFromTheBackupOrIsImportedAgain) {
   for (const auto& [damage, apply] : kDamages) {
     for (const std::string_view key : kKeys) {
       const std::string damaged = apply(whole[key]);
-      // A number cut short may still be a number, which nothing can tell from a whole one.
-      if (!keys::HoldsJson(key) && TryParseInt(damaged)) continue;
+      if (ReadsAsWhole(key, damaged)) continue;
       SCOPED_TRACE(fmt::format("{}, {}", key, damage));
       Damage(save, key, damaged);
       game.Relaunch();
