@@ -3,6 +3,7 @@
 #include "core/audio/MusicManager.h"
 #include "core/save/GameSaveManager.h"
 #include "engine/base/Time.h"
+#include "engine/render/text/Text.h"
 #include "journeys/story/StoryJourney.h"
 #include "story/FirstSummon.h"
 #include "story/prologue/TutorialPopcorn.h"
@@ -45,6 +46,32 @@ TEST(Prologue, HintedPopsWaitAndTheBlastClearsTheSky) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(TutorialPopcorn::Around({}).empty());
   EXPECT_FALSE(game.IsShown("TutTapTapPanel"));
+}
+
+// A letter shows where it will stay: the crawl only rises, and no line moves sideways or down as it fills.
+TEST(Prologue, TheCrawlTypesEachLetterInItsPlace) {
+  StoryJourney game;
+  game.PlayUntil("PrologueSkipButtonEX1");
+  const Handle<Node> crawl = game.Find("PrologueIntroText");
+  const Handle<Text> text = crawl->Get<Text>();
+  // Where a letter is, less the rise of the crawl so far.
+  const Vec2 start = crawl->Parent()->ToWorld().Point(crawl->Position());
+  const auto place = [&](int letter) {
+    const Vec2 rise = crawl->Parent()->ToWorld().Point(crawl->Position()) - start;
+    return crawl->ToWorld().Point(text->CaretPosition(letter)) - rise;
+  };
+  std::vector<Vec2> firstSeen;
+  while (text->VisibleLetters() < text->LetterCount()) {
+    game.Step();
+    for (int letter = static_cast<int>(firstSeen.size()); letter < text->VisibleLetters(); ++letter) {
+      firstSeen.push_back(place(letter));
+    }
+  }
+  for (int letter = 0; letter < static_cast<int>(firstSeen.size()); ++letter) {
+    const Vec2 now = place(letter);
+    ASSERT_NEAR(now.x, firstSeen[letter].x, 1e-3f) << "letter " << letter << " moved sideways";
+    ASSERT_NEAR(now.y, firstSeen[letter].y, 1e-3f) << "letter " << letter << " moved more than the crawl";
+  }
 }
 
 TEST(FirstSummon, IsCheckedAsAWholeBeforeAnythingIsSavedOrShown) {
