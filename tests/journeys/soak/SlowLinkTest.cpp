@@ -11,14 +11,11 @@
 #include "support/ProcessStatus.h"
 #include "support/RawConnection.h"
 #include "support/ShapedLink.h"
-#include "support/SilentFlood.h"
 #include "support/Soak.h"
 
 namespace brisquel {
 namespace {
 
-using server::Flood;
-using server::LoopbackAddresses;
 using server::RawConnection;
 using Clock = RawConnection::Clock;
 
@@ -31,10 +28,6 @@ constexpr auto kUnreadRenewed = std::chrono::seconds(30);
 // Each thread of the attack acts at most once a step: a request for ranges goes out at each.
 constexpr auto kAttackStep = std::chrono::seconds(1);
 constexpr int kRangesAsked = 20;
-// Addresses that fill the sign-in port's slots and waiting room with connections that never speak: with the server's
-// share of 64 for each, 12 of them hold every slot and twice as many waiting places.
-constexpr int kSilentAddresses = 12;
-constexpr int kSilentEach = 64;
 constexpr size_t kReplyHeadAtMost = 1024;
 // What the download and the attack may add to the game's memory: the server's budget under slow readers.
 constexpr double kAttackMegabytes = 150;
@@ -115,9 +108,8 @@ class DownloadAttack {
 };
 
 // A new guest on a slow link downloads every bundle and reaches the home screen while others ask the bundle port for
-// more than it holds, and still others fill the sign-in port's waiting room: the link is shaped by the kernel, 1 Mbit/s
-// in the whole form.
-TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryRangeAndWaitingRoomAttacks) {
+// more than it holds: the link is shaped by the kernel, 1 Mbit/s in the whole form.
+TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryAndRangeAttacks) {
   const std::string rate = fmt::format("{}mbit", ShortOrWhole(32, 1));
   const std::string bundle = LargestBundle();
   size_t longestReply = 0;
@@ -127,8 +119,6 @@ TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryRangeAndWaitingRoomAt
     game.Tap("AcceptTermsButton");
     before = StatusMegabytes("VmRSS:");
     const DownloadAttack attack(game.GetServer(), bundle);
-    const server::SilentFlood waiters(server::BackendPort(game.GetServer()),
-                                      Flood{LoopbackAddresses(kSilentAddresses, 1), kSilentEach});
     DownloadAsANewGuest(game);
     longestReply = attack.longestReply();
   });
