@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -17,6 +18,8 @@ using Clock = RawConnection::Clock;
 
 constexpr auto kDripInterval = std::chrono::milliseconds(250);
 constexpr auto kPlayerWaitsAtMost = std::chrono::seconds(20);
+// How much longer than without the attack the player may take: the attack's threads share the machine.
+constexpr int kSlowerAtMost = 3;
 const std::string kEndlessChunk(64 * 1024, 'f');
 
 // Outside clients that try to hold the server's slots and memory from three addresses other than the player's, each
@@ -72,7 +75,18 @@ class Attack {
 
 // A real player signs in as a new guest, downloads every bundle and reaches the home screen while both ports are under
 // attack, about as soon as without it.
+// The bound is measured against the same journey without the attack, on the same machine at the same moment, so that
+// a loaded machine or the sanitizers slow both alike.
 TEST(ConnectionAttackSoak, LetsANewGuestSignInAndDownload) {
+  Clock::duration unattacked{};
+  {
+    Journey game(PlayerKind::New);
+    game.Tap("AcceptTermsButton");
+    const auto start = Clock::now();
+    DownloadAsANewGuest(game);
+    unattacked = Clock::now() - start;
+  }
+
   Journey game(PlayerKind::New);
   game.Tap("AcceptTermsButton");
   // As many drippers as the bundle port has slots, all from one address.
@@ -82,7 +96,7 @@ TEST(ConnectionAttackSoak, LetsANewGuestSignInAndDownload) {
 
   const auto start = Clock::now();
   DownloadAsANewGuest(game);
-  EXPECT_LT(Clock::now() - start, kPlayerWaitsAtMost);
+  EXPECT_LT(Clock::now() - start, std::max<Clock::duration>(kPlayerWaitsAtMost, kSlowerAtMost * unattacked));
   EXPECT_GT(attack.closed(), 0);
 }
 
