@@ -13,6 +13,8 @@ void ShowAmount(const Handle<Node>& holder, const rules::Reward& amount, std::st
 // ShowAmount for a cost, written in the "not enough" look while the player cannot pay it.
 void ShowPrice(const Handle<Node>& holder, const rules::Reward& cost);
 
+// The node of the shop's screen under which its toasts show, above its sections.
+inline constexpr char kToastLayer[] = "BottomLayerPanel";
 // When the player is short, a toast under the parent says so: the opening, then the currency's name.
 bool CheckFunds(const rules::Reward& cost, std::string_view opening, const Handle<Node>& toastParent);
 
