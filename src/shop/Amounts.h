@@ -14,6 +14,8 @@ void ShowAmount(const Handle<Node>& holder, const rules::Reward& amount, std::st
 // stands on dimmed.
 void ShowPrice(const Handle<Node>& holder, const rules::Reward& cost, const Handle<Node>& card);
 
+// The node of the shop's screen under which its toasts show, above its sections.
+inline constexpr char kToastLayer[] = "BottomLayerPanel";
 // When the player is short, a toast under the parent says so: the opening, then the currency's name.
 bool CheckFunds(const rules::Reward& cost, std::string_view opening, const Handle<Node>& toastParent);
 

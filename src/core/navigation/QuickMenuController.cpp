@@ -53,6 +53,11 @@ void QuickMenuController::Awake() {
   Child<Button>("QuickMenuCover")->OnClick(this, &QuickMenuController::CloseQuickMenuPanel);
 }
 
+void QuickMenuController::Start() {
+  _guardedScreen = GuardedScreen();
+  LoadNotification();
+}
+
 void QuickMenuController::LoadNotification() const {
   const std::pair<const char*, bool> destinations[] = {
       {"ToAdventure", HasAdventureBadge()},
@@ -74,9 +79,8 @@ void QuickMenuController::GoToScene(std::string sceneToLoad) const {
     Preferences::SetInt(kSupplyPreference, 1);
     sceneToLoad = kShopScene;
   }
-  const auto screen = GuardedScreen();
-  if (!screen) return SceneChange::Forward(sceneToLoad);
-  screen->ShowChangeSceneAlert(sceneToLoad);
+  if (!_guardedScreen) return SceneChange::Forward(sceneToLoad);
+  _guardedScreen->ShowChangeSceneAlert(sceneToLoad);
   CloseQuickMenuPanel();
 }
 

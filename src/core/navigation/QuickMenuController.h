@@ -6,6 +6,8 @@
 
 namespace brisquel {
 
+class ChangeSceneAlertBase;
+
 // The node "QuickMenu": a pop-up list of destinations, each with a dot while something new waits there.
 class QuickMenuController final : public Component {
  public:
@@ -22,9 +24,11 @@ class QuickMenuController final : public Component {
 
  private:
   void Awake() override;
-  void Start() override { LoadNotification(); }
+  void Start() override;
 
   Handle<Node> _quickMenuPanel;
+  // The screen's controller, which asks before it is left; taken once every part of the screen has woken.
+  Handle<ChangeSceneAlertBase> _guardedScreen;
 };
 
 }  // namespace brisquel

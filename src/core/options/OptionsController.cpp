@@ -19,32 +19,38 @@ struct Section {
 
 constexpr Section kSections[] = {
     {"SettingsTab", "SettingsPanel"}, {"AccountTab", "AccountPanel"}, {"OtherTab", "OtherPanel"}};
+static_assert(std::size(kSections) == OptionsController::kSectionCount);
 
 }  // namespace
 
 void OptionsController::Awake() {
   GameManagerScript::Instance()._gameState = GameState::OptionsMenu;
   MusicManager::PlayMusic("MainMenuST");
+  for (size_t index = 0; index < std::size(kSections); ++index) {
+    _tabs[index] = Scenes::Child<Button>(kSections[index].tab);
+    _pages[index] = Scenes::Child(kSections[index].page);
+  }
+  _accountDot = Scenes::Child("AccountTab/Dot");
   LoadNotification();
 
   _settingsPanel = Scenes::Child<OptionsSettingsPanel>("SettingsPanel");
   Scenes::Child<OptionsAccountPanel>("AccountPanel")->Bound().Add(this, &OptionsController::LoadNotification);
   Scenes::Child<Button>("BackButton")->OnClick(this, &OptionsController::BackButton);
   Scenes::Child<Button>("PrivacyButton")->OnClick(this, &OptionsController::ShowPrivacyPanel);
-  for (const Section& section : kSections) {
-    Scenes::Child<Button>(section.tab)->OnClick(this, &OptionsController::SetSection, section.tab);
+  for (size_t index = 0; index < std::size(kSections); ++index) {
+    _tabs[index]->OnClick(this, &OptionsController::SetSection, index);
   }
 }
 
-void OptionsController::SetSection(std::string_view chosen) const {
-  for (const Section& section : kSections) {
-    Scenes::Child<Button>(section.tab)->SetInteractable(section.tab != chosen);
-    Scenes::Child(section.page)->SetShown(section.tab == chosen);
+void OptionsController::SetSection(size_t chosen) const {
+  for (size_t index = 0; index < std::size(kSections); ++index) {
+    _tabs[index]->SetInteractable(index != chosen);
+    _pages[index]->SetShown(index == chosen);
   }
 }
 
 void OptionsController::LoadNotification() const {
-  Scenes::Child("AccountTab/Dot")->SetShown(AlertsNotificationManager::CheckGuestAccount());
+  _accountDot->SetShown(AlertsNotificationManager::CheckGuestAccount());
 }
 
 void OptionsController::ShowPrivacyPanel() {

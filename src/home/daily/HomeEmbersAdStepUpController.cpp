@@ -41,6 +41,7 @@ void HomeEmbersAdStepUpController::FindParts() {
   _stepsPanel = Child("Steps");
   _watchAdButton = Child<Button>("WatchAd");
   _closePanelButton = Child<Button>("Close");
+  _openButton = Scenes::Child(kOpenButton);
 }
 
 void HomeEmbersAdStepUpController::Draw() const {
@@ -74,7 +75,7 @@ void HomeEmbersAdStepUpController::PayStep() {
 }
 
 void HomeEmbersAdStepUpController::ClosePanel() const {
-  if (_adStep == kEmbersAds) Scenes::Child(kOpenButton)->Hide();
+  if (_adStep == kEmbersAds) _openButton->Hide();
   Hide();
 }
 

@@ -31,6 +31,7 @@ class HomeEmbersAdStepUpController final : public Component {
   Handle<Node> _stepsPanel;
   Handle<Button> _watchAdButton;
   Handle<Button> _closePanelButton;
+  Handle<Node> _openButton;
   // Ads watched today.
   int _adStep = 0;
 };

@@ -25,6 +25,7 @@ Handle<HomeMenuController> HomeMenuController::Find() {
 void HomeMenuController::Awake() {
   _showcaseCreation = PageEntered(HomePages::Showcase).Add(this, &HomeMenuController::CreateShowcase);
   _mainMenuTeamPanel = Scenes::Child<HomeTeamPanel>("MainMenuTeamPanel");
+  _openQuickMenuButton = Scenes::Child("OpenQuickMenuButton");
   for (int page = 0; page < kPages; ++page) {
     _homePages[page] = Scenes::Child(fmt::format("{}Page", kPageNames[page]));
     _navigationButtons[page] = Scenes::Child<HomeNavigationButton>(fmt::format("{}NavigationButton", kPageNames[page]));
@@ -44,7 +45,7 @@ void HomeMenuController::ChangePage(HomePages page) {
   MusicManager::PlayEffect("MenuSwipeSFX", kSwipeVolume);
   Page(page)->Show();
   Page(_currentPage)->Hide();
-  Scenes::Child("OpenQuickMenuButton")->SetPosition(Page(page)->Child("QuickMenuSpot")->Position());
+  _openQuickMenuButton->SetPosition(Page(page)->Child("QuickMenuSpot")->Position());
   _mainMenuTeamPanel->FadeTo(page != HomePages::Showcase);
   PageEntered(page).Fire();
   _currentPage = page;

@@ -36,6 +36,7 @@ class HomeMenuController final : public Component {
   std::array<Handle<HomeNavigationButton>, kPages> _navigationButtons;
   std::array<Handle<Node>, kPages> _homePages;
   Handle<HomeTeamPanel> _mainMenuTeamPanel;
+  Handle<Node> _openQuickMenuButton;
   HomePages _currentPage = HomePages::Home;
   std::array<Event<>, kPages> _pageEntered;
   ListenerId _showcaseCreation = 0;

@@ -13,10 +13,12 @@ class HomeNavigationButton final : public Component {
 
  private:
   void Awake() override {
-    Get<Button>()->OnClick(this, [this] { HomeMenuController::Find()->ChangePage(_page); });
+    _home = HomeMenuController::Find();
+    Get<Button>()->OnClick(this, [this] { _home->ChangePage(_page); });
   }
 
   HomeMenuController::HomePages _page = HomeMenuController::HomePages::Home;
+  Handle<HomeMenuController> _home;
 };
 
 }  // namespace brisquel

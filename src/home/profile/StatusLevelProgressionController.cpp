@@ -43,6 +43,7 @@ void SetLevelText(const Node& medal, int level) {
 }  // namespace
 
 void StatusLevelProgressionController::Awake() {
+  _status = StatusController::Find();
   _currentLevelMedal = Child("StartMedal");
   _rewardsMedalsButtons = {Child<StatusRewardButton>("FirstStep"), Child<StatusRewardButton>("SecondStep")};
   _levelBarImage = Child<Image>("LevelBar/Fill");
@@ -145,7 +146,7 @@ void StatusLevelProgressionController::GetRewardCallback() {
 void StatusLevelProgressionController::ShowUnlockedLife(int formerLives) const {
   OpenPopup<StatusUnlockLifeAnimation>(StatusUnlockLifeAnimation::kBundle, "LivesUnlockAnimPanel")
       ->StartUnlockAnimation(formerLives);
-  StatusController::Find()->SetLivesPanel();
+  _status->SetLivesPanel();
 }
 
 }  // namespace brisquel

@@ -8,6 +8,7 @@
 namespace brisquel {
 
 class Image;
+class StatusController;
 class StatusRewardButton;
 
 // A bar of ten player levels with the medals of its two steps, and the rewards of the step that is next to be claimed.
@@ -35,6 +36,7 @@ class StatusLevelProgressionController final : public Component {
   int _lastStepClaimed = 0;
   int _lastStepUnlocked = 0;
   int _capStepUnlocked = 0;
+  Handle<StatusController> _status;
 };
 
 }  // namespace brisquel

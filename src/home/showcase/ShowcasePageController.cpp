@@ -46,6 +46,7 @@ int ShowcasePageController::StoredWorld() {
 }
 
 void ShowcasePageController::Awake() {
+  _home = HomeMenuController::Find();
   _worldNameText = Child<Text>("WorldName/Label");
   _popsPanel = Child("PopsView/Pops");
   _showcaseMedalsPanel = Child("Medals");
@@ -126,7 +127,7 @@ void ShowcasePageController::LoadNotification() const {
 void ShowcasePageController::MarkSeen(std::string_view group, std::string_view code) const {
   if (!AlertsNotificationManager::CheckNotification(group, code)) return;
   AlertsNotificationManager::RemoveNotification(group, code);
-  HomeMenuController::Find()->LoadNotification();
+  _home->LoadNotification();
   QuickMenuController::RefreshBadges();
   LoadNotification();
 }

@@ -10,6 +10,7 @@
 namespace brisquel {
 
 class Button;
+class HomeMenuController;
 class Image;
 class ShowcaseSwitchWorldController;
 class ShowcaseWatchPopController;
@@ -59,6 +60,7 @@ class ShowcasePageController final : public Component {
   ShowcaseState _showcaseState = ShowcaseState::POPSVIEW;
   int _worldSelected = 1;
   std::vector<PopCounts> _worldsShowcasePops;
+  Handle<HomeMenuController> _home;
 };
 
 }  // namespace brisquel

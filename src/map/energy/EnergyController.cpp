@@ -38,11 +38,13 @@ void EnergyController::CheckServerEnergy() {
   LoadEnergy();
 }
 
-void EnergyController::CheckPlayerEnergy(std::function<void()> callback) {
-  LevelStart::SyncEnergy(Bind(this, &EnergyController::UpdateEnergyCallback, std::move(callback)));
+void EnergyController::CheckPlayerEnergy(EndCallback callback) {
+  auto update = Bind(this, &EnergyController::UpdateEnergyCallback, callback);
+  if (!callback.View().IsSet()) return LevelStart::SyncEnergy(std::move(update));
+  LevelStart::SyncEnergy(EndCallback(callback, std::move(update)));
 }
 
-void EnergyController::UpdateEnergyCallback(const std::function<void()>& callback) {
+void EnergyController::UpdateEnergyCallback(const EndCallback& callback) {
   _reportedEnergy = save::LoadEnergy().value;
   LoadEnergy();
   if (callback) callback();

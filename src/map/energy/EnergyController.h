@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "core/link/Reply.h"
 #include "engine/render/text/Text.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -22,8 +21,9 @@ class EnergyController final : public Component {
   void ShowAddedEnergy(int amount);
   // Takes the saved energy, with what the time since has earned.
   void LoadEnergy();
-  // Takes the server's energy, then calls back.
-  void CheckPlayerEnergy(std::function<void()> callback = {});
+  // Takes the server's energy, then calls back. The reply belongs to the callback's screen, a panel's say, when it is
+  // given, else to the meter's.
+  void CheckPlayerEnergy(EndCallback callback = {});
   // The energy that the server last reported, before the meter added what the time since has earned.
   int ReportedEnergy() const { return _reportedEnergy; }
   void ShowEnergyTankPanel();
@@ -34,7 +34,7 @@ class EnergyController final : public Component {
   void Update() override;
 
   void CheckServerEnergy();
-  void UpdateEnergyCallback(const std::function<void()>& callback);
+  void UpdateEnergyCallback(const EndCallback& callback);
   void SetEnergyPowers() const;
   void SetTimerText() const;
 

@@ -11,12 +11,14 @@ namespace brisquel {
 class LevelsMapLevelSwitchButton final : public Component {
  private:
   void Configure(const Props& props) override { _isRightButton = props.Flag("right", false); }
-  void Awake() override { Get<Button>()->OnClick(this, &LevelsMapLevelSwitchButton::SwitchLevel); }
-  void SwitchLevel() const {
-    Scenes::Child<WorldLevelsController>("WorldLevelsController")->SwitchLevel(_isRightButton);
+  void Awake() override {
+    _levels = Scenes::Child<WorldLevelsController>("WorldLevelsController");
+    Get<Button>()->OnClick(this, &LevelsMapLevelSwitchButton::SwitchLevel);
   }
+  void SwitchLevel() const { _levels->SwitchLevel(_isRightButton); }
 
   bool _isRightButton = false;
+  Handle<WorldLevelsController> _levels;
 };
 
 }  // namespace brisquel

@@ -33,6 +33,9 @@ void WorldsStarsProgressionController::Awake() {
 }
 
 void WorldsStarsProgressionController::Start() {
+  // Only the acts' screen has one, and it has woken by now.
+  if (const auto selector = Node::Find("DifficultyPanel"))
+    _difficultySelector = selector->Get<WorldsSelectDifficultyController>();
   if (GameManagerScript::Instance()._gameState == GameState::WorldActsMenu) return ReloadDifficulty();
   _ladder = {.name = rules::ladder::kWorldGifts,
              .badgeGroup = badge::kWorldsStarGifts,
@@ -97,9 +100,7 @@ void WorldsStarsProgressionController::GetRewardCallback(int step) const {
   GameSaveManager::SyncFile();
 
   SetSteps();
-  if (const auto selector = Node::Find("DifficultyPanel")) {
-    selector->Get<WorldsSelectDifficultyController>()->LoadNotification();
-  }
+  if (_difficultySelector) _difficultySelector->LoadNotification();
   QuickMenuController::RefreshBadges();
   GiftOpeningController::Open()->SetOpening(gift["giftRarity"].Int(), std::move(rewards));
 }

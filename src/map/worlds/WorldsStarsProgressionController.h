@@ -9,6 +9,8 @@
 
 namespace brisquel {
 
+class WorldsSelectDifficultyController;
+
 // A bar with a gift for every twelve stars, seen two gifts at a time. On the worlds screen it counts all stars; on
 // the acts screen, those of the world and difficulty in view.
 class WorldsStarsProgressionController final : public Component {
@@ -36,6 +38,8 @@ class WorldsStarsProgressionController final : public Component {
   void GetRewardCallback(int step) const;
 
   Handle<Image> _rewardsBarImage;
+  // The acts' screen's, which shows the gifts' badges too.
+  Handle<WorldsSelectDifficultyController> _difficultySelector;
   Ladder _ladder;
 };
 

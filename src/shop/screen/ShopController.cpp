@@ -31,6 +31,7 @@ void ShopController::Awake() {
   _bgImage = Scenes::Child<Image>("ShopBackdrop");
   _shopDivision = Scenes::Child("ShopDivision");
   _supplyDivision = Scenes::Child("SupplyDivision");
+  _supply = _supplyDivision->Child<ShopSupplyController>("SupplyController");
   _merchantsPanelController = _shopDivision->Child<ShopMerchantsPanelController>("Merchants");
   _itemsPanelController = _shopDivision->Child<ShopItemsPanelController>("Items");
   _shopDivision->Child<Button>("ShowSupplyButton")->OnClick(this, &ShopController::ShowSupplyDivision);
@@ -45,9 +46,8 @@ void ShopController::Awake() {
 
 void ShopController::ShowSupplyDivision() const {
   ShowDivision(true);
-  const auto supply = ShopSupplyController::Find();
-  supply->LoadPlayerCurrency();
-  supply->ResetSupplyScrollbar();
+  _supply->LoadPlayerCurrency();
+  _supply->ResetSupplyScrollbar();
 }
 
 void ShopController::ShowShopDivision() const {

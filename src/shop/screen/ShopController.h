@@ -7,6 +7,8 @@
 
 namespace brisquel {
 
+class ShopSupplyController;
+
 // The scene "ShopMenu": its two divisions, the loading of the stock, and the first visit's avatar.
 // It comes last in the scene, so that the sections have woken before it.
 class ShopController final : public Component {
@@ -33,6 +35,7 @@ class ShopController final : public Component {
   Handle<ShopMerchantsPanelController> _merchantsPanelController;
   Handle<ShopItemsPanelController> _itemsPanelController;
   Handle<Node> _loadingScreen;
+  Handle<ShopSupplyController> _supply;
 };
 
 }  // namespace brisquel

@@ -21,6 +21,7 @@ constexpr char kBuyPath[] = "/api/shop/buyShopCurrency.php?pValue=";
 void ShopCurrencyPacks::Awake() {
   _buyGolivesButtons = Child("GolivesOffers");
   _buyEmbersButtons = Child("EmbersPacks");
+  _toastLayer = Scenes::Child(kToastLayer);
   LoadGolivesButtons();
   LoadEmbersButton();
 }
@@ -36,7 +37,7 @@ void ShopCurrencyPacks::LoadGolivesButtons() {
 
 void ShopCurrencyPacks::BuyGolives(int offerNum) {
   const rules::GolivesOffer& offer = rules::kGolivesOffers[offerNum];
-  if (!CheckFunds({kEmbers, offer.embers}, "Not Enough", Scenes::Child("BottomLayerPanel"))) return;
+  if (!CheckFunds({kEmbers, offer.embers}, "Not Enough", _toastLayer)) return;
   NetworkManager::ServerRequest(kBuyPath, {offer.code, rules::kGolivesOfferMark},
                                 Bind(this, &ShopCurrencyPacks::BuyGolivesOfferCallback, offerNum));
 }

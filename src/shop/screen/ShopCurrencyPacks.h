@@ -20,6 +20,7 @@ class ShopCurrencyPacks final : public Component {
   // The parents of the three cards.
   Handle<Node> _buyGolivesButtons;
   Handle<Node> _buyEmbersButtons;
+  Handle<Node> _toastLayer;
 };
 
 }  // namespace brisquel

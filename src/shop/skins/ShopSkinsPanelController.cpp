@@ -27,6 +27,7 @@ constexpr float kStampSeconds = 0.35f;
 void ShopSkinsPanelController::Start() {
   _buySkinButtons = Child("SkinOffers");
   _watchSkinPanel = Scenes::Child("WatchSkinPanel");
+  _toastLayer = Scenes::Child(kToastLayer);
   _watchSkinPanelSkinNameText = _watchSkinPanel->Child<Text>("SkinName/Label");
   _skinPanel = _watchSkinPanel->Child("SkinPanel");
   _watchSkinPanel->Child<Button>("Close")->OnClick(this, &ShopSkinsPanelController::CloseShowSkinDetailsPanel);
@@ -59,8 +60,7 @@ void ShopSkinsPanelController::ShowPurchase(const std::string& skinCode, const r
 
   CloseShowSkinDetailsPanel();
   After(kStampSeconds, [] { MusicManager::PlayEffect("ClearedEffect"); });
-  AlertPopupManager::ShowActiveTextAlert(GeneralInfo::GetClassicSkinName(skinCode) + " purchased!",
-                                         Scenes::Child("BottomLayerPanel"));
+  AlertPopupManager::ShowActiveTextAlert(GeneralInfo::GetClassicSkinName(skinCode) + " purchased!", _toastLayer);
 }
 
 void ShopSkinsPanelController::ShowSkinDetailsPanel(const std::string& skinCode) const {

@@ -29,6 +29,7 @@ class ShopSkinsPanelController final : public Component {
 
   Handle<Node> _buySkinButtons;
   Handle<Node> _watchSkinPanel;
+  Handle<Node> _toastLayer;
   Handle<Text> _watchSkinPanelSkinNameText;
   // Twelve places, each with a pop.
   Handle<Node> _skinPanel;

@@ -31,14 +31,16 @@ constexpr char kSingleButton[] = "SingleCrackleButton";
 void CrackleController::Awake() {
   GameManagerScript::Instance()._gameState = GameState::CrackleMenu;
   MusicManager::PlayMusic("CrackleST");
+  _dailyButton = Scenes::Child<Button>(kDailyButton);
+  _singleButton = Scenes::Child<Button>(kSingleButton);
   LoadCrackleBuffsPanel();
   LoadGuaranteedBar();
   LoadDailyCrackle();
   _luckyBoostPanel = Scenes::Child<CrackleLuckyBoostPanelController>("LuckyBoostPanel");
   _luckyBoostPanel->InitPanel(this);
 
-  Scenes::Child<Button>(kDailyButton)->OnClick(this, &CrackleController::DailyCrackle);
-  Scenes::Child<Button>(kSingleButton)->OnClick(this, &CrackleController::ChooseCrackle, CrackleType::SINGLE);
+  _dailyButton->OnClick(this, &CrackleController::DailyCrackle);
+  _singleButton->OnClick(this, &CrackleController::ChooseCrackle, CrackleType::SINGLE);
   Scenes::Child<Button>("MultiCrackleButton")->OnClick(this, &CrackleController::ChooseCrackle, CrackleType::MULTI);
   Scenes::Child<Button>("ShowDetailsButton")->OnClick(this, &CrackleController::ShowBannersDetails);
 }
@@ -61,8 +63,8 @@ void CrackleController::LoadGuaranteedBar() const {
 
 void CrackleController::LoadDailyCrackle() const {
   const bool isAvailable = GameSaveManager::LoadFlag(keys::kCrackleDaily(_selectedBannerCode), true);
-  Scenes::Child(kDailyButton)->SetShown(isAvailable);
-  Scenes::Child(kSingleButton)->SetShown(!isAvailable);
+  _dailyButton->SetShown(isAvailable);
+  _singleButton->SetShown(!isAvailable);
 }
 
 void CrackleController::ShowBannersDetails() {

@@ -9,6 +9,7 @@
 
 namespace brisquel {
 
+class Button;
 class CrackleLuckyBoostPanelController;
 class CrackleShowDetailsController;
 
@@ -39,6 +40,8 @@ class CrackleController final : public Component {
   void CrackleCallback(const std::string& itemUsed, const Reply& reply);
   void Reveal(std::vector<CrackleReward> rewards, bool crystalBonus, bool itemUsed) const;
 
+  Handle<Button> _dailyButton;
+  Handle<Button> _singleButton;
   Handle<CrackleLuckyBoostPanelController> _luckyBoostPanel;
   Handle<CrackleShowDetailsController> _showDetailsPanel;
   CrackleType _crackleType = CrackleType::SINGLE;

@@ -21,6 +21,7 @@ constexpr char kBuyBundlePath[] = "/api/shop/buyBundle.php?pValue=";
 }  // namespace
 
 void ShopSupplyButtonBase::Awake() {
+  _supply = GetNode()->FindAbove<ShopSupplyController>();
   _supplyImage = Child<Image>("Picture");
   _purchaseSupplyButton = Child<Button>("Buy");
   _rewardsSpawnPanel = Child("Rewards");
@@ -48,7 +49,7 @@ void ShopSupplyButtonBase::Request(std::string_view path, std::function<void()> 
 }
 
 void ShopSupplyButtonBase::UpdateCurrencyBar() const {
-  ShopSupplyController::Find()->LoadPlayerCurrency();
+  _supply->LoadPlayerCurrency();
 }
 
 void ShopSupplyButtonBase::ShowRewards(std::vector<SupplyReward> rewards) {

@@ -13,6 +13,8 @@
 
 namespace brisquel {
 
+class ShopSupplyController;
+
 // A bundle or an offer. Its kind says when it is on sale and what a purchase leaves in the save.
 class ShopSupplyButtonBase : public Component {
  public:
@@ -64,6 +66,7 @@ class ShopSupplyButtonBase : public Component {
 
   std::vector<SupplyReward> _rewards;
   Handle<Image> _supplyImage;
+  Handle<ShopSupplyController> _supply;
 };
 
 }  // namespace brisquel

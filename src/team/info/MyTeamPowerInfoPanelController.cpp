@@ -13,6 +13,7 @@
 #include "team/info/MyTeamEvolutionPanelController.h"
 #include "team/info/MyTeamIncrementPPPanelController.h"
 #include "team/info/MyTeamTranscendencyPanelController.h"
+#include "team/screen/MyTeamController.h"
 
 namespace brisquel {
 namespace {
@@ -22,6 +23,7 @@ constexpr char kIdleStars[] = "IdleStarsPanelEffect";
 }  // namespace
 
 void MyTeamPowerInfoPanelController::Awake() {
+  _team = MyTeamController::Find();
   _powerImage = Child("PowerImage");
   _evolutionStarsPanel = Child("EvolutionStarsPanel");
   _classStarsPanel = Child("ClassStarsPanel");

@@ -10,6 +10,7 @@
 
 namespace brisquel {
 
+class MyTeamController;
 class MyTeamEvolutionPanelController;
 class MyTeamIncrementPPPanelController;
 class MyTeamTranscendencyPanelController;
@@ -66,6 +67,7 @@ class MyTeamPowerInfoPanelController final : public PowerCardPanel {
   Handle<Node> _classStarsPanel;
   Handle<Text> _powerPPText;
   Handle<Node> _openIncrementPPButton;
+  Handle<MyTeamController> _team;
 };
 
 }  // namespace brisquel

@@ -36,7 +36,7 @@ void MyTeamPowerInfoPanelController::IncrementPowerPP(std::string_view powerCode
 }
 
 void MyTeamPowerInfoPanelController::ShowAddedPP(int ppIncrement) {
-  MyTeamController::Find()->UpdatePowersAfterUpgrade();
+  _team->UpdatePowersAfterUpgrade();
   SetInfoPanel(_powerCode);
   ShowToast(fmt::format("PP increased by {}", ppIncrement));
 }
@@ -108,7 +108,7 @@ void MyTeamPowerInfoPanelController::TranscendPowerCallback() {
 void MyTeamPowerInfoPanelController::StoreUpgrade() const {
   save::SavePower(_powerCode, _power);
   GameSaveManager::SyncFile();
-  MyTeamController::Find()->UpdatePowersAfterUpgrade();
+  _team->UpdatePowersAfterUpgrade();
 }
 
 void MyTeamPowerInfoPanelController::ShowToast(std::string_view text) const {

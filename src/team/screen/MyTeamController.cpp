@@ -35,6 +35,9 @@ void MyTeamController::Awake() {
   Scenes::Child<Button>("SaveTeamButton")->OnClick(this, &MyTeamController::SaveTeam);
   Scenes::Child<Button>("BackButton")->OnClick(this, &MyTeamController::BackButton);
   _teamEffectsPanel = Scenes::Child<TeamPods>("TeamEffectsPanel");
+  _powerCardsPanel = Scenes::Child("PowerCardsPanel");
+  _ownedPowersText = Scenes::Child<Text>("OwnedPowers/Label");
+  _itemsPanel = Scenes::Child("ItemsPanel");
   for (int slot = 1; slot <= rules::kTeamSize; ++slot) {
     _teamPowers.push_back(Scenes::Child<MyTeamPowerTeamButton>(fmt::format("TeamPower{}", slot)));
   }
@@ -45,8 +48,8 @@ Routine MyTeamController::LoadAssetBundles() {
   const auto loadingScreen = AssetBundlesManager::Instantiate("generic_ui_loading", "LoadingScreen", MainCanvas());
   co_await AssetBundlesManager::LoadAssetBundleAsync(MyTeamPowerButton::kBundle);
 
-  _myPowers.SetPowersArray(Scenes::Child("PowerCardsPanel"));
-  Scenes::Child<Text>("OwnedPowers/Label")->SetText(fmt::format("{}/{}", _myPowers.Owned(), _myPowers.Total()));
+  _myPowers.SetPowersArray(_powerCardsPanel);
+  _ownedPowersText->SetText(fmt::format("{}/{}", _myPowers.Owned(), _myPowers.Total()));
   _currentTeamPowers = save::LoadTeam();
   SetCurrentTeamPowers();
   LoadPowersItems();
@@ -56,7 +59,7 @@ Routine MyTeamController::LoadAssetBundles() {
 
 void MyTeamController::LoadPowersItems() {
   for (int index = 0; const char* item : kUpgradeItems) {
-    _itemsButtons.push_back(Scenes::Child("ItemsPanel")->ChildAt<MyTeamPowerItemButton>(index++));
+    _itemsButtons.push_back(_itemsPanel->ChildAt<MyTeamPowerItemButton>(index++));
     _itemsButtons.back()->SetItem(item);
   }
 }

@@ -13,6 +13,7 @@
 namespace brisquel {
 
 class MyTeamPowerInfoPanelController;
+class Text;
 
 // The scene "MyTeamMenu": the team being edited, and the ways out. Nothing is stored before the server has agreed.
 class MyTeamController final : public ChangeSceneAlertBase {
@@ -56,6 +57,9 @@ class MyTeamController final : public ChangeSceneAlertBase {
   std::vector<Handle<MyTeamPowerTeamButton>> _teamPowers;
   std::vector<Handle<MyTeamPowerItemButton>> _itemsButtons;
   Handle<TeamPods> _teamEffectsPanel;
+  Handle<Node> _powerCardsPanel;
+  Handle<Text> _ownedPowersText;
+  Handle<Node> _itemsPanel;
   Handle<MyTeamPowerInfoPanelController> _powerInfoPanel;
   save::Team _currentTeamPowers;
   bool _teamModified = false;

@@ -22,6 +22,7 @@ constexpr float kSelectVolume = 0.1f;
 }  // namespace
 
 void MyTeamPowerButton::Awake() {
+  _team = MyTeamController::Find();
   _powerCardFront = Child<Animator>("CardFront");
   _powerImage = Child<Image>("Picture");
   _elementImage = Child<Image>("Element");
@@ -75,7 +76,7 @@ void MyTeamPowerButton::SetPowerSelectionState() {
 }
 
 void MyTeamPowerButton::SelectCard() {
-  MyTeamController::Find()->DeselectPowers();
+  _team->DeselectPowers();
   SetSelected(true);
   MusicManager::PlayEffect("TeamCardSelectSFX", kSelectVolume);
   _powerCardFront->Play("PowerCardFlashEffect" + _powerRarity);
@@ -101,7 +102,7 @@ void MyTeamPowerButton::ClearNewMark() const {
 
 void MyTeamPowerButton::ShowPowerInfoPanel() {
   DeselectCard();
-  MyTeamController::Find()->ShowPowerInfoPanel(_powerCode);
+  _team->ShowPowerInfoPanel(_powerCode);
 }
 
 }  // namespace brisquel

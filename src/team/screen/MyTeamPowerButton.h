@@ -9,6 +9,8 @@
 
 namespace brisquel {
 
+class MyTeamController;
+
 // One power's card in the grid. Until the power is owned it keeps the template's locked look, and ignores taps.
 class MyTeamPowerButton final : public Component {
  public:
@@ -45,6 +47,7 @@ class MyTeamPowerButton final : public Component {
   Handle<Node> _newPowerImage;
   Handle<Node> _powerInfoButton;
   Handle<Node> _selectedEffect;
+  Handle<MyTeamController> _team;
 };
 
 }  // namespace brisquel

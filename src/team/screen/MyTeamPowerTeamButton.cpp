@@ -24,6 +24,7 @@ void MyTeamPowerTeamButton::Configure(const Props& props) {
 }
 
 void MyTeamPowerTeamButton::Awake() {
+  _team = MyTeamController::Find();
   Get<Button>()->OnClick(this, &MyTeamPowerTeamButton::ChangeTeamPower);
 }
 
@@ -51,10 +52,9 @@ void MyTeamPowerTeamButton::Clear() {
 }
 
 void MyTeamPowerTeamButton::ChangeTeamPower() {
-  const auto controller = MyTeamController::Find();
-  if (controller->IsInChangeMode()) {
-    controller->ChangeTeamPower(_powerTeamPosition);
-    controller->DeselectPowers();
+  if (_team->IsInChangeMode()) {
+    _team->ChangeTeamPower(_powerTeamPosition);
+    _team->DeselectPowers();
   } else if (_isInTheTeam) {
     ++_clicks;
   }
@@ -64,7 +64,7 @@ void MyTeamPowerTeamButton::Update() {
   if (_clicks == 0) return;
   _clickTimer += Time::Delta();
   const bool isDoubleTap = _clicks >= 2;
-  if (isDoubleTap) MyTeamController::Find()->RemoveTeamPower(_powerTeamPosition);
+  if (isDoubleTap) _team->RemoveTeamPower(_powerTeamPosition);
   if (isDoubleTap || _clickTimer > kDoubleTapSeconds) ResetClicks();
 }
 

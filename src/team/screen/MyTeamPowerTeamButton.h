@@ -6,6 +6,8 @@
 
 namespace brisquel {
 
+class MyTeamController;
+
 // One slot of the team. A tap puts the selected power into it; with none selected, a double tap empties it.
 class MyTeamPowerTeamButton final : public Component {
  public:
@@ -23,6 +25,7 @@ class MyTeamPowerTeamButton final : public Component {
   bool _isInTheTeam = false;
   int _clicks = 0;
   float _clickTimer = 0;
+  Handle<MyTeamController> _team;
 };
 
 }  // namespace brisquel

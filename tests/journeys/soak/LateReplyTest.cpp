@@ -3,9 +3,13 @@
 
 #include "Errands.h"
 #include "core/alerts/AlertsNotificationManager.h"
+#include "core/game/GameManagerScript.h"
 #include "driver/Journey.h"
+#include "engine/base/Shared.h"
 #include "engine/base/Strings.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 
 namespace brisquel {
 namespace {
@@ -57,18 +61,27 @@ class ErrandHold {
   bool _isRequested = false;
 };
 
+// Plays the errand up to its own request, which then waits.
+void RunUntilHeld(Driver& game, const Errand& errand, ErrandHold& hold) {
+  Errand lastStep = errand;
+  lastStep.steps = ApproachErrand(game, errand);
+  RunErrand(game, lastStep, [&] { return hold.IsRequested(); });
+}
+
+void LetTheReplyCome(Driver& game) {
+  ErrandHold::Release();
+  game.WaitUntil([] { return Http::IsIdle(); }, "the reply");
+}
+
 // Leaves the screen by code while the errand's request waits. The reply keeps what it changes, shows no error on the
 // screen that came next and leaves its controls alone, and the next start agrees with the save.
 void LeaveWhileInFlight(const Errand& errand) {
   Journey game(ErrandOptions(errand));
-  Errand lastStep = errand;
-  lastStep.steps = ApproachErrand(game, errand);
   ErrandHold hold(errand);
-  RunErrand(game, lastStep, [&] { return hold.IsRequested(); });
+  RunUntilHeld(game, errand, hold);
   game.GoToScene(kSceneElsewhere);
   const auto errors = game.ErrorsDuring([&] {
-    ErrandHold::Release();
-    game.WaitUntil([] { return Http::IsIdle(); }, "the reply");
+    LetTheReplyCome(game);
     game.Run(kSettleSeconds);
   });
   EXPECT_THAT(errors, IsEmpty());
@@ -76,6 +89,40 @@ void LeaveWhileInFlight(const Errand& errand) {
   EXPECT_TRUE(game.CanTap(kWayBack)) << game.Tree();
   EXPECT_TRUE(IsKeptBeyondTheSave(errand)) << "the badges";
   game.RestartAndCompare();
+}
+
+// Every node of the scene, and whether it shows.
+std::vector<std::string> Shown() {
+  std::vector<std::string> shown;
+  const std::function<void(const Node&)> visit = [&](const Node& node) {
+    for (const auto& child : node.ChildList()) {
+      shown.push_back(fmt::format("{} {}", child->Path(), child->IsActive()));
+      visit(*child);
+    }
+  };
+  visit(Shared<Stage>().Root());
+  return shown;
+}
+
+// Opens the screen of the moment again, so that the one that takes its place holds the same names.
+void OpenAgain(Driver& game) {
+  const int64_t switched = Scenes::SwitchFrame();
+  GameManagerScript::LoadScene(Scenes::Current());
+  game.WaitUntil([switched] { return Scenes::SwitchFrame() != switched; }, "the same screen again");
+  game.Run(kSettleSeconds);
+}
+
+// The reply of a screen that has gone leaves the copy of that screen that came next as it was, though every node of
+// the old one has its namesake there.
+void LeaveForTheSameScreen(const Errand& errand) {
+  Journey game(ErrandOptions(errand));
+  ErrandHold hold(errand);
+  RunUntilHeld(game, errand, hold);
+  OpenAgain(game);
+  const std::vector<std::string> before = Shown();
+  const auto errors = game.ErrorsDuring([&] { LetTheReplyCome(game); });
+  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_EQ(Shown(), before);
 }
 
 std::string NameOf(std::string_view endpoint) {
@@ -116,11 +163,38 @@ std::string TestName(const testing::TestParamInfo<const Errand*>& row) {
   return NameOf(row.param->endpoint);
 }
 
+// Screens whose code, after a reply, shows or hides parts of their own, and whose next copy would show the change.
+constexpr std::string_view kRedrawnScreens[] = {
+    "crackle/dailyCrakleSummon",
+    "home/getHomeEmbersAdRewards",
+    "adventure/getAdventureActGiftRewards",
+    "adventure/getAdventureWorldGiftRewards",
+    "shop/buyClassicSkin",
+    "shop/buyShopCurrency",
+    "user/bindGuestUser",
+    "energy/rechargeEnergyByPlayer",
+};
+
+std::vector<const Errand*> RedrawnScreens() {
+  std::vector<const Errand*> errands;
+  for (const Errand& errand : Errands()) {
+    if (std::ranges::find(kRedrawnScreens, errand.endpoint) != std::end(kRedrawnScreens)) errands.push_back(&errand);
+  }
+  return errands;
+}
+
+using LateReplyOnTheSameScreen = testing::TestWithParam<const Errand*>;
+
+TEST_P(LateReplyOnTheSameScreen, LeavesItsNextCopyAsItWas) {
+  LeaveForTheSameScreen(*GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Errands, LateReply, testing::ValuesIn(ErrandsLeftInFlight()), TestName);
 INSTANTIATE_TEST_SUITE_P(OtherWays, LateReply, testing::ValuesIn(OtherWays()),
                          [](const testing::TestParamInfo<const Errand*>& row) {
                            return fmt::format("{}_{}", TestName(row), row.index);
                          });
+INSTANTIATE_TEST_SUITE_P(Errands, LateReplyOnTheSameScreen, testing::ValuesIn(RedrawnScreens()), TestName);
 
 }  // namespace
 }  // namespace brisquel

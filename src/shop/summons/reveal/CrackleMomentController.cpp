@@ -16,15 +16,6 @@
 namespace brisquel {
 namespace {
 
-constexpr char kTapEffect[] = "TapEffectPanel";
-constexpr char kOmegaAlert[] = "OmegaAlert";
-constexpr char kMovingPanel[] = "MovingPanel";
-constexpr char kOrbTrail[] = "OrbMovementEffect";
-constexpr char kScreenEffects[] = "ScreenEffects";
-constexpr char kNextButton[] = "NextRewardButton";
-constexpr char kNextPrompt[] = "NextPrompt";
-constexpr char kSkipButton[] = "SkipButton";
-
 // Seconds. The clips of the bundle and the orbs' sounds keep time with these.
 constexpr float kBeforeTapEffect = 1;
 constexpr float kOmegaAlertHold = 1.733f;
@@ -40,19 +31,6 @@ constexpr float kFadeIn = 0.12f;
 constexpr float kFastForward = 4;
 constexpr float kOrbVolume = 0.75f;
 
-void Play(std::string_view node, std::string_view state) {
-  Scenes::Child<Animator>(node)->Play(state);
-}
-
-void PlayOnBackgrounds(std::string_view state) {
-  for (const char* background : {"Background1", "Background2"}) Play(background, state);
-}
-
-void LightSpace(bool lit) {
-  Scenes::Child<Image>("SpaceBackground")->SetColor(lit ? kWhite : kBlack);
-  Scenes::Child("RewardPanelEffectsPanel")->SetShown(lit);
-}
-
 }  // namespace
 
 void CrackleMomentController::SetCrackleAnimation(std::optional<std::string> bannerCode,
@@ -67,25 +45,55 @@ void CrackleMomentController::Awake() {
   _summon = Shared<CrackleHandOver>();
   if (!_summon.bannerCode) return;
 
+  FindParts();
   Scenes::Child<Button>("OpenBagButton")->OnClick(this, &CrackleMomentController::StartRewardsPull);
-  Scenes::Child<Button>(kNextButton)->OnClick(this, &CrackleMomentController::StartNextRewardPull);
-  Scenes::Child<Button>(kSkipButton)->OnClick(this, &CrackleMomentController::SkipAnimation);
+  _parts.nextButton->Get<Button>()->OnClick(this, &CrackleMomentController::StartNextRewardPull);
+  _parts.skipButton->Get<Button>()->OnClick(this, &CrackleMomentController::SkipAnimation);
   After(kBeforeTapEffect, [this] { EnableTapEffect(); });
 }
 
+void CrackleMomentController::FindParts() {
+  _parts = {.tapEffect = Scenes::Child("TapEffectPanel"),
+            .omegaAlert = Scenes::Child("OmegaAlert"),
+            .orbTrail = Scenes::Child("OrbMovementEffect"),
+            .nextButton = Scenes::Child("NextRewardButton"),
+            .nextPrompt = Scenes::Child("NextPrompt"),
+            .skipButton = Scenes::Child("SkipButton"),
+            .revealedRewardPanel = Scenes::Child("RevealedRewardPanel"),
+            .animationPanel = Scenes::Child("AnimationPanel"),
+            .rewardEffects = Scenes::Child("RewardPanelEffectsPanel"),
+            .spaceBackground = Scenes::Child<Image>("SpaceBackground"),
+            .magicBag = Scenes::Child<Animator>("MagicBag"),
+            .magicBagShadow = Scenes::Child<Animator>("MagicBagShadow"),
+            .magicPillow = Scenes::Child<Animator>("MagicPillow"),
+            .movingPanel = Scenes::Child<Animator>("MovingPanel"),
+            .screenEffects = Scenes::Child<Animator>("ScreenEffects"),
+            .backgrounds = {Scenes::Child<Animator>("Background1"), Scenes::Child<Animator>("Background2")},
+            .resultPanel = Scenes::Child<CrackleResultPanelController>("CrackleResultPanel")};
+}
+
+void CrackleMomentController::PlayOnBackgrounds(std::string_view state) const {
+  for (const auto& background : _parts.backgrounds) background->Play(state);
+}
+
+void CrackleMomentController::LightSpace(bool lit) const {
+  _parts.spaceBackground->SetColor(lit ? kWhite : kBlack);
+  _parts.rewardEffects->SetShown(lit);
+}
+
 void CrackleMomentController::EnableTapEffect() const {
-  Scenes::Child(kTapEffect)->Show();
+  _parts.tapEffect->Show();
 }
 
 void CrackleMomentController::StartRewardsPull() {
-  Scenes::Child(kTapEffect)->Hide();
-  Scenes::Child(kSkipButton)->Show();
+  _parts.tapEffect->Hide();
+  _parts.skipButton->Show();
   StartRewardPull();
 }
 
 void CrackleMomentController::StartRewardPull() {
   _isPulling = true;
-  Scenes::Child(kNextButton)->Show();
+  _parts.nextButton->Show();
 
   const CrackleReward& reward = CurrentReward();
   const bool isLuckyPower = reward._isPower && !reward._guaranteed;
@@ -96,28 +104,28 @@ void CrackleMomentController::StartRewardPull() {
 
 Routine CrackleMomentController::ShowOrbThenReward(int orbRarity, bool showOpAlert) {
   if (showOpAlert) {
-    Scenes::Child(kOmegaAlert)->Show();
+    _parts.omegaAlert->Show();
     co_await Seconds(kOmegaAlertHold);
-    Scenes::Child(kOmegaAlert)->Hide();
+    _parts.omegaAlert->Hide();
   }
-  Play("MagicBag", "MagicBagTapAnim");
-  Play("MagicBagShadow", "MagicBagShadowTapAnim");
-  Play("MagicPillow", "MagicPillowTapAnim");
+  _parts.magicBag->Play("MagicBagTapAnim");
+  _parts.magicBagShadow->Play("MagicBagShadowTapAnim");
+  _parts.magicPillow->Play("MagicPillowTapAnim");
   co_await Seconds(kBagSquash);
 
   _rewardOrb = AssetBundlesManager::Instantiate(CrackleRewardView::kBundle, "RewardOrb" + std::to_string(orbRarity));
   co_await Seconds(kOrbLeap);
 
   PlayOnBackgrounds("BGDarkFadeAnim");
-  Scenes::Child(kOrbTrail)->Show();
-  Play(kMovingPanel, "MovingPanelMoveAnim");
+  _parts.orbTrail->Show();
+  _parts.movingPanel->Play("MovingPanelMoveAnim");
   co_await Seconds(kOrbFlight);
 
-  Play(kScreenEffects, "ScreenEffectWhiteFlashAnim");
+  _parts.screenEffects->Play("ScreenEffectWhiteFlashAnim");
   co_await Seconds(kWhiteFlash);
 
   LightSpace(true);
-  Scenes::Child(kOrbTrail)->Hide();
+  _parts.orbTrail->Hide();
   SetCurrentReward();
   co_await Seconds(CurrentReward()._isPower ? kPowerHold : kItemHold);
   EndRewardPull();
@@ -125,13 +133,13 @@ Routine CrackleMomentController::ShowOrbThenReward(int orbRarity, bool showOpAle
 
 void CrackleMomentController::SetCurrentReward() {
   _rewardOrb->Destroy();
-  _rewardImage = CrackleRewardView::Create(CurrentReward(), Scenes::Child("RevealedRewardPanel"));
+  _rewardImage = CrackleRewardView::Create(CurrentReward(), _parts.revealedRewardPanel);
 }
 
 void CrackleMomentController::EndRewardPull() {
   Time::SetScale(1);
   _isPulling = false;
-  Scenes::Child(kNextPrompt)->Show();
+  _parts.nextPrompt->Show();
 
   const CrackleReward& reward = CurrentReward();
   if (reward.IsMaxedPower()) return _rewardImage->TurnIntoInfusions(reward);
@@ -146,12 +154,12 @@ void CrackleMomentController::StartNextRewardPull() {
     if (!CurrentReward()._isPower) Time::SetScale(kFastForward);
     return;
   }
-  Scenes::Child(kNextButton)->Hide();
+  _parts.nextButton->Hide();
   StartRoutine(DarkMaskAnim());
 }
 
 Routine CrackleMomentController::DarkMaskAnim() {
-  Play(kScreenEffects, "ScreenEffectRewardsFadeAnim");
+  _parts.screenEffects->Play("ScreenEffectRewardsFadeAnim");
   co_await Seconds(kFadeOut);
   ResetDefaultsForNextPull();
   if (++_currentReward == _summon.rewards.size()) co_return ShowResults();
@@ -167,9 +175,9 @@ void CrackleMomentController::SkipAnimation() {
 void CrackleMomentController::ResetDefaultsForNextPull() {
   Time::SetScale(1);
   LightSpace(false);
-  Scenes::Child(kNextPrompt)->Hide();
+  _parts.nextPrompt->Hide();
   PlayOnBackgrounds("BGIdleAnim");
-  Play(kMovingPanel, "MovingPanelIdleAnim");
+  _parts.movingPanel->Play("MovingPanelIdleAnim");
   if (_rewardImage) _rewardImage->DestroyNode();
 }
 
@@ -177,11 +185,10 @@ void CrackleMomentController::ShowResults() {
   StopAllRoutines();
   if (_rewardOrb) _rewardOrb->Destroy();
   LightSpace(true);
-  Scenes::Child("AnimationPanel")->Hide();
+  _parts.animationPanel->Hide();
 
-  const auto resultPanel = Scenes::Child<CrackleResultPanelController>("CrackleResultPanel");
-  resultPanel->SetResult(_summon);
-  resultPanel->Show();
+  _parts.resultPanel->SetResult(_summon);
+  _parts.resultPanel->Show();
 }
 
 }  // namespace brisquel

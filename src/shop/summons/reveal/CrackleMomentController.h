@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Image.h"
 #include "shop/summons/reveal/CrackleHandOver.h"
+#include "shop/summons/reveal/CrackleResultPanelController.h"
 #include "shop/summons/reveal/CrackleRewardView.h"
 
 namespace brisquel {
@@ -16,7 +21,20 @@ class CrackleMomentController final : public Component {
                                   bool crystalBonus, bool crackleItemUsed);
 
  private:
+  // The parts of the scene, taken as it wakes, so that a routine or a tap reaches only its own screen.
+  struct Parts {
+    Handle<Node> tapEffect, omegaAlert, orbTrail, nextButton, nextPrompt, skipButton;
+    Handle<Node> revealedRewardPanel, animationPanel, rewardEffects;
+    Handle<Image> spaceBackground;
+    Handle<Animator> magicBag, magicBagShadow, magicPillow, movingPanel, screenEffects;
+    std::array<Handle<Animator>, 2> backgrounds;
+    Handle<CrackleResultPanelController> resultPanel;
+  };
+
   void Awake() override;
+  void FindParts();
+  void PlayOnBackgrounds(std::string_view state) const;
+  void LightSpace(bool lit) const;
   void EnableTapEffect() const;
   void StartRewardsPull();
 
@@ -34,6 +52,7 @@ class CrackleMomentController final : public Component {
   const CrackleReward& CurrentReward() const { return _summon.rewards.at(_currentReward); }
 
   CrackleHandOver _summon;
+  Parts _parts;
   Handle<Node> _rewardOrb;
   Handle<CrackleRewardView> _rewardImage;
   size_t _currentReward = 0;
