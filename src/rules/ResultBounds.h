@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ MostOfPlay MostOfLevel(const LevelPlay& play);
 // The game's bot, quicker than any player, has kept a run going for 38 minutes at most. A result that comes later than
 // this, with room for a luckier run and a slow reply, has waited for its score rather than played for it.
 inline constexpr int64_t kLongestEndlessRunSeconds = 60 * 60;
+// What game and server count of a run that has gone on so long since its start.
+inline constexpr int64_t EndlessRunSeconds(int64_t sinceStart) {
+  return std::clamp<int64_t>(sinceStart, 0, kLongestEndlessRunSeconds);
+}
 
 MostOfPlay MostOfEndlessRun(int lives, int64_t seconds);
 // The same run once it is known to have popped so many.

@@ -67,21 +67,22 @@ TEST_F(EndlessEndpoints, ARunIsBoundByWhatItsLengthCanGive) {
 }
 
 // A run lasts no longer than the best of the game's bots can keep one going, with room to spare: a result that comes
-// later has only waited for its score, and is refused, however little it claims.
+// later has only waited for its score, and is bounded as a run of that length, however late it comes.
 TEST_F(EndlessEndpoints, ARunExpiresPastTheLongestThatOneCanLast) {
-  Edit([](Player& player) { player.wallet["C15"] = 3; });
-  Accepted(kStartRun, {"C15"});
-  _now += rules::result_bounds::kLongestEndlessRunSeconds;
-  Accepted(kEndRun, Result(100, 6, 1));
-  EXPECT_EQ(State().endless.bestTime, rules::result_bounds::kLongestEndlessRunSeconds);
-
+  constexpr int64_t kLongest = rules::result_bounds::kLongestEndlessRunSeconds;
+  const auto longestMost = rules::result_bounds::MostOfEndlessRun(State().status.lives, kLongest);
+  Edit([](Player& player) { player.wallet["C15"] = 4; });
   constexpr int64_t kDay = 24 * 60 * 60;
-  for (const int64_t late : {rules::result_bounds::kLongestEndlessRunSeconds + 1, kDay}) {
+  for (const int64_t late : {kLongest, kLongest + 1, kDay}) {
+    SCOPED_TRACE(late);
     Accepted(kStartRun, {"C15"});
     _now += late;
-    ExpectRefused(kEndRun, Result(100, 6, 1));
+    ExpectRefused(kEndRun, Result(100, static_cast<int>(longestMost.pops) + 1, 1));
   }
-  EXPECT_EQ(State().endless.bestTime, rules::result_bounds::kLongestEndlessRunSeconds);
+  Accepted(kStartRun, {"C15"});
+  _now += kDay;
+  Accepted(kEndRun, Result(100, 6, 1));
+  EXPECT_EQ(State().endless.bestTime, kLongest);
   EXPECT_EQ(State().endless.bestScore, 100);
 }
 

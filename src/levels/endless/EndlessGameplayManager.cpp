@@ -12,6 +12,7 @@
 #include "levels/panels/EndlessGameplayEndGamePanelController.h"
 #include "levels/play/Leaderboards.h"
 #include "playfield/effects/WorldEffectBase.h"
+#include "rules/ResultBounds.h"
 #include "rules/Worlds.h"
 
 namespace brisquel {
@@ -20,10 +21,10 @@ namespace {
 
 constexpr char kResultPath[] = "/api/endless/getEndlessPlayRewards.php?pValue=";
 
-// From the menu's start, so loading and the countdown are part of it.
+// From the menu's start, so loading and the countdown are part of it; bounded as the server bounds it.
 int MatchTimeInSeconds() {
   const Date start = GameSaveManager::LoadDate(endless::kStartDateKey, Clock::Now());
-  return static_cast<int>(std::max<int64_t>(-SecondsUntil(start), 0));
+  return static_cast<int>(rules::result_bounds::EndlessRunSeconds(-SecondsUntil(start)));
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ void GetEndlessPlayRewards(Call& call) {
   const std::optional<int64_t> started = std::exchange(endless.runStarted, std::nullopt);
   Require(started.has_value(), "no run is being played");
 
-  const int64_t seconds = call.now - *started;
-  Require(seconds <= rules::result_bounds::kLongestEndlessRunSeconds, "the run has expired");
+  // Past the longest that a run can last, the run has only waited: it is bounded as a run of that length, and not
+  // refused, since a player who left the game paused for that long would be left without a panel.
+  const int64_t seconds = rules::result_bounds::EndlessRunSeconds(call.now - *started);
 
   const Row result = call.Json(0);
   const Row stats = result.Object("GameplayStats");
