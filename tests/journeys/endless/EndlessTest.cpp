@@ -1,5 +1,6 @@
 #include <set>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/game/GameManagerScript.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "journeys/CannotActCheck.h"
 #include "levels/endless/EndlessGameplayManager.h"
+#include "rules/ResultBounds.h"
 #include "server/player/Player.h"
 #include "support/TestPlayer.h"
 
@@ -86,6 +88,23 @@ TEST(Endless, MeetsBalloonsEventsAndTrapsWithNoShowcasePopOwned) {
   }
   LoseAndLeave(game);
   game.RestartAndCompare();
+}
+
+// A player who leaves a run paused for longer than any run can last still ends it on its panel, with its time counted
+// as the longest, on both sides.
+TEST(Endless, ARunLeftForHoursEndsOnItsPanelAndCountsTheLongestTime) {
+  Journey game(PlayerKind::Rich);
+  OpenEndlessMenu(game);
+  game.Tap("PlayButton");
+  PlayToWave(game, 1);
+  game.AdvanceClock(std::chrono::hours(2));
+  Autoplay(game, {.missChance = 1});
+  game.WaitUntil([&] { return game.CanTap("BackToMenuButton"); }, "the end panel");
+  game.Tap("BackToMenuButton");
+  game.WaitFor("EndlessMenu");
+  game.RestartAndCompare();
+  const std::string longest = fmt::format("\"bestTime\":\"{}\"", rules::result_bounds::kLongestEndlessRunSeconds);
+  EXPECT_NE(game.Get("endless.stats").find(longest), std::string::npos) << game.Get("endless.stats");
 }
 
 TEST(Endless, TheBestsReachTheMenuAndTheBoardBesideASecondPlayer) {
