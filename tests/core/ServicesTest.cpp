@@ -36,7 +36,7 @@ class ServicesTest : public CoreTest {
 // The text alert's words; empty when none is shown.
 std::string ShownNotice() {
   const auto alert = Node::Find("TextAlert(Clone)");
-  return alert ? alert->Child<Text>("Toast/Band/Message")->GetText() : "";
+  return alert ? alert->Child<Text>("Toast/Note/Band/Message")->GetText() : "";
 }
 
 struct NotingBar : StatusBar {
@@ -200,7 +200,8 @@ TEST_F(ServicesTest, OnlyAnAdWatchedToItsEndPays) {
   int paid = 0;
   Game::ShowRewardedAD([&] { paid += 1; }, "abandoned");
   Game::ShowRewardedAD([&] { paid += 10; }, "not_ready");
-  EXPECT_EQ(Node::Named("TextAlert(Clone)")->Child<Text>("Toast/Band/Message")->GetText(), "AD loading, please retry");
+  EXPECT_EQ(Node::Named("TextAlert(Clone)")->Child<Text>("Toast/Note/Band/Message")->GetText(),
+            "AD loading, please retry");
   Tap("CloseAd");
   Game::ShowRewardedAD([&] { paid += 100; }, "home_embers");
   RunFor(5);
@@ -215,7 +216,7 @@ TEST_F(ServicesTest, ATextAlertReplacesTheLastAndStaysFourSeconds) {
   RunFor(3);
   AlertPopupManager::ShowActiveTextAlert("second");
   Step();
-  EXPECT_EQ(Node::Named("TextAlert(Clone)")->Child<Text>("Toast/Band/Message")->GetText(), "second");
+  EXPECT_EQ(Node::Named("TextAlert(Clone)")->Child<Text>("Toast/Note/Band/Message")->GetText(), "second");
   RunFor(3.9f);
   EXPECT_TRUE(Node::Find("TextAlert(Clone)"));
   RunFor(0.2f);

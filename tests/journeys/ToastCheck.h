@@ -15,7 +15,7 @@ namespace brisquel {
 inline void ExpectToastHidesNothing(Pilot& game, std::initializer_list<std::string_view> sights = {}) {
   const float kPastItsSpring = 0.3f;
   game.Run(kPastItsSpring);
-  const Handle<Node> band = game.Find("TextAlert/Toast/Band");
+  const Handle<Node> band = game.Find("TextAlert/Toast/Note/Band");
   const Rect place = BoundsOf(band->Box(), band->ToWorld());
   for (const Target& target : game.Targets()) {
     const Rect box = BoundsOf(target.node->Box(), target.node->ToWorld());

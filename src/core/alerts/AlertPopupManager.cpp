@@ -21,14 +21,14 @@ void AlertPopupManager::ShowActiveTextAlert(std::string_view text, const Handle<
   DestroyActiveTextPopup();
   const auto alert = AssetBundlesManager::Instantiate(kAlertsBundle, "TextAlert", parent ? parent : MainCanvas());
   alert->SetWorldPosition({0, 0});
-  alert->Child<Text>("Toast/Band/Message")->SetText(text);
+  alert->Child<Text>("Toast/Note/Band/Message")->SetText(text);
   alert->Destroy(kTextAlertSeconds);
   Shared<Alerts>()._textAlertInstance = alert;
 }
 
 bool AlertPopupManager::ShowsTextAlert(std::string_view text) {
   const auto& alert = Shared<Alerts>()._textAlertInstance;
-  return alert && alert->Child<Text>("Toast/Band/Message")->GetText() == text;
+  return alert && alert->Child<Text>("Toast/Note/Band/Message")->GetText() == text;
 }
 
 void AlertPopupManager::DestroyActiveTextPopup() {

@@ -14,12 +14,18 @@ namespace brisquel {
 namespace {
 
 // Heights in canvas units. Places are tried from the top of the screen down to the bottom bar; the one under the
-// header is kept when every place would hide a control.
+// header is kept when every place would hide a control. The lowest place stands just clear of the round buttons at
+// the bottom of a screen, whose tops are at -802, so that a screen full of cards above them still has the floor or
+// the bar under its cards to take a toast.
 constexpr float kAtTheTop = 830;
 constexpr float kUnderTheHeader = 620;
-constexpr float kAboveTheBottomBar = -600;
-constexpr float kStep = 30;
+constexpr float kAboveTheBottomBar = -700;
+constexpr float kStep = 10;
 constexpr int kFramesBetweenLooks = 15;
+// A list of cards leaves gaps narrower than a toast: there the toast is drawn smaller, as a note that fits the gap
+// between two cards or between the header and a card, before it would hide anything.
+constexpr float kFullSize = 1;
+constexpr float kCompactSize = 0.75f;
 
 // The control that takes a tap on the node, if the node belongs to one.
 Handle<Node> ControlOf(Node& node) {
@@ -62,6 +68,12 @@ std::vector<Rect> TitlesInSight() {
   return boxes;
 }
 
+// A height for the toast and the size that it is drawn at.
+struct Place {
+  float y;
+  float size;
+};
+
 }  // namespace
 
 void ToastPlacement::Update() {
@@ -72,43 +84,58 @@ void ToastPlacement::Update() {
   Look();
 }
 
-// The highest place that hides no control, and of those the one that hides the least of the titles and faces.
+// The highest place that hides nothing, at the full size or else at the compact one. Where there is none, the place
+// at the full size that hides no control and the least of the titles and faces.
 void ToastPlacement::Look() {
   Node& toast = *GetNode();
-  const Node& band = *Child("Band");
+  Node& note = *Child("Note");
+  const Node& band = *note.Child("Band");
   const std::vector<Rect> controls = ReachableControls();
   const std::vector<Rect> titles = TitlesInSight();
   const Affine alertToWorld = toast.Parent()->ToWorld();
-  // At its full size, whatever its spring.
-  const auto placeAt = [&](float y) {
-    return BoundsOf(band.Box(), alertToWorld * Affine::From({0, y}, 0, Vec2{1, 1}) * band.ToParent());
+  // At the size that it would be drawn at, whatever its spring.
+  const auto placeAt = [&](Place place) {
+    return BoundsOf(band.Box(), alertToWorld * Affine::From({0, place.y}, 0, Vec2{1, 1}) *
+                                    Affine::From({0, 0}, 0, Vec2{place.size, place.size}) * band.ToParent());
   };
   // A control that holds the whole band is a backdrop, not a thing that the band would hide; a face may be as large.
-  const auto hidesAControl = [&](const Rect& place) {
-    return std::ranges::any_of(controls,
-                               [&](const Rect& box) { return HasArea(Overlap(box, place)) && !Encloses(box, place); });
+  const auto hidesAControl = [&](Place place) {
+    const Rect box = placeAt(place);
+    return std::ranges::any_of(
+        controls, [&](const Rect& control) { return HasArea(Overlap(control, box)) && !Encloses(control, box); });
   };
-  const auto titleHidden = [&](const Rect& place) {
+  const auto titleHidden = [&](Place place) {
+    const Rect box = placeAt(place);
     float area = 0;
-    for (const Rect& box : titles) {
-      const Rect hidden = Overlap(box, place);
+    for (const Rect& title : titles) {
+      const Rect hidden = Overlap(title, box);
       if (HasArea(hidden)) area += hidden.Size().x * hidden.Size().y;
     }
     return area;
   };
+  const auto hidesNothing = [&](Place place) { return !hidesAControl(place) && titleHidden(place) == 0; };
+  const auto moveTo = [&](Place place) {
+    toast.SetPosition({0, place.y});
+    note.SetScale(place.size);
+    _placed = true;
+  };
 
-  const Rect current = placeAt(toast.Position().y);
-  if (_placed && !hidesAControl(current) && titleHidden(current) == 0) return;
+  const Place current{toast.Position().y, note.Scale().x};
+  if (_placed && hidesNothing(current)) return;
+  for (const float size : {kFullSize, kCompactSize}) {
+    for (float y = kAtTheTop; y >= kAboveTheBottomBar; y -= kStep) {
+      if (hidesNothing({y, size})) return moveTo({y, size});
+    }
+  }
   std::optional<std::pair<float, float>> best;
   for (float y = kAtTheTop; y >= kAboveTheBottomBar; y -= kStep) {
-    const Rect place = placeAt(y);
-    if (hidesAControl(place)) continue;
-    const float hidden = titleHidden(place);
+    if (hidesAControl({y, kFullSize})) continue;
+    const float hidden = titleHidden({y, kFullSize});
     if (!best || hidden < best->second) best = {y, hidden};
   }
   // A placed toast moves only to a better place than its own.
   const bool better = !_placed || hidesAControl(current) || (best && best->second < titleHidden(current));
-  if (better) toast.SetPosition({0, best ? best->first : kUnderTheHeader});
+  if (better) moveTo({best ? best->first : kUnderTheHeader, kFullSize});
   _placed = true;
 }
 

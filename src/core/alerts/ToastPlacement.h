@@ -8,9 +8,10 @@ namespace brisquel {
 // in sight (ToastKeepsClear): over a popup, at the top of the screen above the dimmed header; on a screen, just under
 // the header, or lower where those lie there. Where every place would hide a title or a face, it hides the least of
 // them and no control; where every place would hide a control, it stands under the header.
+// Where no place is free at its full size, it is drawn smaller, in a gap that a full toast would not fit.
 // It looks in its first frame after the one that raised it, for a request's connecting cover lingers to the end of
-// the frame of the reply, and again now and then, for the screen under it may move. Its child "Band" is what must
-// hide nothing.
+// the frame of the reply, and again now and then, for the screen under it may move. Its child "Note" is what is drawn
+// smaller, and the band within it, "Note/Band", is what must hide nothing.
 class ToastPlacement final : public Component {
  private:
   void Update() override;

@@ -91,6 +91,30 @@ TEST(Shop, OpenedOnTheSupplyItLeavesByTheShopWhoseMerchantsStillSell) {
   game.RestartAndCompare();
 }
 
+// Where a page of cards leaves no gap as tall as a toast, the toast still finds a place that hides no title: the
+// capsules reached from the merchants, and the skins scrolled to the middle card.
+TEST(Shop, AToastOnAFullPageHidesNoTitle) {
+  struct Case {
+    std::string_view section;
+    std::string_view scrollTo;
+    std::string_view button;
+    std::string_view toast;
+    std::string_view title;
+  };
+  for (const Case& shown : {
+           Case{"Items", "", "Items/RefreshWithEmbersButton", "Not enough Embers", "Items/Heading"},
+           Case{"Skins", "Skin2", "Skin1/Buy", "Sweet Ice Skin purchased!", "Skin1/Title"},
+       }) {
+    SCOPED_TRACE(shown.toast);
+    ShopJourney game([](server::Player& player) { player.wallet = {}; });
+    game.GlideTo(shown.section);
+    if (!shown.scrollTo.empty()) game.ScrollTo(shown.scrollTo);
+    game.Tap(shown.button);
+    game.WaitForText(shown.toast);
+    ExpectToastHidesNothing(game, {shown.title});
+  }
+}
+
 TEST(Shop, AGlideToTheSectionOnShowDoesNotHoldTheScroll) {
   ShopJourney game;
   game.GlideTo("Merchants");
