@@ -4,6 +4,7 @@
 #include "core/save/GameSaveManager.h"
 #include "engine/base/Time.h"
 #include "engine/render/text/Text.h"
+#include "engine/render/window/Window.h"
 #include "journeys/story/StoryJourney.h"
 #include "story/FirstSummon.h"
 #include "story/prologue/TutorialPopcorn.h"
@@ -72,6 +73,87 @@ TEST(Prologue, TheCrawlTypesEachLetterInItsPlace) {
     ASSERT_NEAR(now.x, firstSeen[letter].x, 1e-3f) << "letter " << letter << " moved sideways";
     ASSERT_NEAR(now.y, firstSeen[letter].y, 1e-3f) << "letter " << letter << " moved more than the crawl";
   }
+}
+
+// Looks at a text as it is typed, in windows of several shapes: phones tall and small, and a wide desktop.
+class TypingWatcher {
+ public:
+  TypingWatcher() {
+    for (const Vec2 pixels : {Vec2{540, 960}, Vec2{390, 844}, Vec2{640, 360}, Vec2{360, 640}})
+      _windows.push_back(std::make_unique<Window>(WindowOptions{.offscreenSize = pixels}));
+  }
+
+  // Plays on until the text shows all its letters, and checks every few frames that each letter is drawn where the
+  // whole text draws it: no pixel that the letters so far cover is left blank by the whole text.
+  void FollowToItsEnd(StoryJourney& game, const Handle<Text>& text) {
+    // The first frame with letters, since a layout that is late shows there.
+    bool seen = false;
+    for (int frame = 0; text->VisibleLetters() < text->LetterCount(); ++frame) {
+      if (text->VisibleLetters() > 0 && (!seen || frame % kFramesBetweenLooks == 0)) {
+        Look(*text);
+        seen = true;
+      }
+      game.Step();
+    }
+  }
+
+  int Looks() const { return _lookedAt; }
+  int Inked() const { return _inked; }
+  // Empty while every letter has been where it belongs.
+  const std::string& FirstMisplaced() const { return _firstMisplaced; }
+
+ private:
+  static constexpr int kFramesBetweenLooks = 8;
+
+  // In one window at a time, in turn, so that every shape is seen often and the test stays quick.
+  void Look(Text& text) {
+    Window& window = *_windows[_lookedAt++ % _windows.size()];
+    const int shown = text.VisibleLetters();
+    const Bitmap typed = window.TakePicture();
+    text.SetVisibleLetters(Text::kAllLetters);
+    const Bitmap whole = window.TakePicture();
+    text.SetVisibleLetters(0);
+    const Bitmap none = window.TakePicture();
+    text.SetVisibleLetters(shown);
+
+    int misplaced = 0;
+    for (size_t pixel = 0; pixel < typed.pixels.size(); ++pixel) {
+      const bool drawn = typed.pixels[pixel] != none.pixels[pixel];
+      _inked += drawn;
+      misplaced += drawn && whole.pixels[pixel] == none.pixels[pixel];
+    }
+    if (misplaced == 0 || !_firstMisplaced.empty()) return;
+    _firstMisplaced = fmt::format("{} pixels of {} with {} of {} letters, in a window of {}x{}", misplaced,
+                                  text.GetNode()->Name(), shown, text.LetterCount(), typed.width, typed.height);
+  }
+
+  std::vector<std::unique_ptr<Window>> _windows;
+  int _lookedAt = 0;
+  int _inked = 0;
+  std::string _firstMisplaced;
+};
+
+// Each text that the prologue types, the crawl and every line of its four dialogues.
+TEST(Prologue, TypesEveryTextWhereItsWholeTextIsDrawn) {
+  StoryJourney game;
+  TypingWatcher watcher;
+  game.PlayUntil("PrologueSkipButtonEX1");
+  watcher.FollowToItsEnd(game, game.Find("PrologueIntroText")->Get<Text>());
+  EXPECT_GT(watcher.Inked(), 0);
+
+  for (int dialogue = 1; dialogue <= 4; ++dialogue) {
+    game.PlayUntil("DialogueBox");
+    const Handle<Text> line = game.Find("DialogueBox/Line")->Get<Text>();
+    const int looks = watcher.Looks();
+    while (game.CanTap("DialogueBox")) {
+      watcher.FollowToItsEnd(game, line);
+      game.Tap("DialogueBox");
+      game.Step();
+    }
+    EXPECT_GT(watcher.Looks(), looks) << "dialogue " << dialogue;
+    game.WaitUntilGone("DialogueBox");
+  }
+  EXPECT_EQ(watcher.FirstMisplaced(), "");
 }
 
 TEST(FirstSummon, IsCheckedAsAWholeBeforeAnythingIsSavedOrShown) {
