@@ -7,9 +7,11 @@
 #include "driver/Journey.h"
 #include "driver/Monkey.h"
 #include "driver/Script.h"
+#include "engine/net/Http.h"
 #include "engine/render/Image.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
+#include "journeys/soak/FirstDownload.h"
 
 namespace brisquel {
 namespace {
@@ -70,6 +72,18 @@ TEST(Driver, FailsOnAnErrorAnOverflowingTextOrAWrongValue) {
 
   label->SetText(std::string(80, 'W'));
   EXPECT_THAT([&] { game.Run(1); }, ThrowsMessage<DriveFailure>(HasSubstr("overflows")));
+}
+
+// A download that keeps failing ends on a screen that says little; the failure says which file and why.
+TEST(Driver, NamesTheRequestsThatFailedWhenItFails) {
+  Journey game(PlayerKind::New);
+  game.Tap("AcceptTermsButton");
+  Http::SetFaults([](const std::string& url) {
+    return url.find("/media/") == url.npos ? Http::Fault::None : Http::Fault::ReplyLost;
+  });
+  EXPECT_THAT([&] { DownloadAsANewGuest(game); },
+              ThrowsMessage<DriveFailure>(testing::ContainsRegex(
+                  "Requests that failed:\n.*/media/[a-z_]+ after [0-9.]+ s: status 0, 0 bytes, The reply was lost")));
 }
 
 TEST(Driver, NamesTheTextsDrawnTooSmallToRead) {

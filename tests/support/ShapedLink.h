@@ -12,14 +12,23 @@
 namespace brisquel {
 
 // Runs the action on a thread of its own, in a network namespace of that thread alone whose loopback is shaped like a
-// real link: an MTU of 1500 and a kernel rate limiter. Whatever the action starts there, a server and its clients,
-// shares that link. False, with nothing run, where the kernel allows no namespace or no shaping (not as root, no tc).
+// player's real link: an MTU of 1500 and a kernel rate limiter on what goes between 127.0.0.1 and itself. Whatever the
+// action starts there, a server and the player's game, shares that link. Clients from other loopback addresses come
+// as others would from elsewhere, on links of their own, unshaped: so an attack that costs the server takes no share
+// of the player's link. False, with nothing run, where the kernel allows no namespace or no shaping (not as root, no
+// tc).
 inline bool OnShapedLink(const std::string& rate, const std::function<void()>& action) {
   bool ran = false;
   std::exception_ptr failure;
   std::thread([&] {
+    // Two classes that never wait, the first with the rate limiter in it; a quantum of their own keeps tc quiet.
     const std::string shape = fmt::format(
-        "ip link set lo up mtu 1500 && tc qdisc add dev lo root tbf rate {} burst 32kbit latency 400ms", rate);
+        "ip link set lo up mtu 1500 && tc qdisc add dev lo root handle 1: htb default 2 && "
+        "tc class add dev lo parent 1: classid 1:1 htb rate 100gbit quantum 60000 && "
+        "tc class add dev lo parent 1: classid 1:2 htb rate 100gbit quantum 60000 && "
+        "tc qdisc add dev lo parent 1:1 tbf rate {} burst 32kbit latency 400ms && "
+        "tc filter add dev lo parent 1: protocol ip u32 match ip src 127.0.0.1/32 match ip dst 127.0.0.1/32 flowid 1:1",
+        rate);
     if (unshare(CLONE_NEWNET) != 0 || std::system(shape.c_str()) != 0) return;
     ran = true;
     try {

@@ -28,8 +28,8 @@ inline std::vector<std::string> LoopbackAddresses(int count, int firstHost) {
   return addresses;
 }
 
-// Connections that never say a word, from many addresses, each opened again as soon as the server closes it, for a
-// minute at most.
+// Connections that never say a word, from many addresses, each opened again as soon as the server closes it, for as
+// long as the flood lives.
 class SilentFlood {
  public:
   SilentFlood(int port, const Flood& flood) : _port(port) {
@@ -51,7 +51,6 @@ class SilentFlood {
   int Reopened() const { return _reopened; }
 
  private:
-  static constexpr auto kLastsAtMost = std::chrono::seconds(60);
   static constexpr int kPollMs = 50;
 
   int Open(const std::string& from) const {
@@ -64,8 +63,7 @@ class SilentFlood {
   }
 
   void Reopen() {
-    const auto deadline = std::chrono::steady_clock::now() + kLastsAtMost;
-    while (!_stop && std::chrono::steady_clock::now() < deadline) {
+    while (!_stop) {
       if (poll(_sockets.data(), _sockets.size(), kPollMs) <= 0) continue;
       for (size_t index = 0; index < _sockets.size(); ++index) {
         pollfd& each = _sockets[index];

@@ -1,7 +1,10 @@
 #include "driver/Pilot.h"
 
+#include <chrono>
+
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 
 namespace brisquel {
@@ -9,6 +12,17 @@ namespace {
 
 // Texts change far more slowly than frames pass.
 constexpr int kFramesBetweenTextChecks = 5;
+// Enough to tell a file that kept failing from one failure that a retry mended.
+constexpr size_t kFailedRequestsKept = 8;
+
+// Its path without the query, which holds a cipher text, what came of it, and when in seconds of the wall clock since
+// the game started, since one frame may wait minutes for a slow reply.
+std::string FailedRequest(const std::string& url, const HttpResponse& response,
+                          std::chrono::steady_clock::time_point start) {
+  const std::chrono::duration<double> since = std::chrono::steady_clock::now() - start;
+  return fmt::format("{} after {:.1f} s: status {}, {} bytes, {}", url.substr(0, url.find('?')), since.count(),
+                     response.status, response.body.size(), response.error);
+}
 
 int FramesIn(float seconds) {
   return static_cast<int>(std::lround(seconds * kFramesPerSecond));
@@ -54,12 +68,20 @@ std::vector<std::string> Pilot::ErrorsDuring(const std::function<void()>& action
 }
 
 void Pilot::Fail(std::string_view problem) const {
-  throw DriveFailure(fmt::format("{}\nOn the screen:\n{}Failed: {}", problem, Tree(), problem));
+  const std::string requests =
+      _failedRequests.empty() ? "" : fmt::format("Requests that failed:\n{}\n", fmt::join(_failedRequests, "\n"));
+  throw DriveFailure(fmt::format("{}\nOn the screen:\n{}{}Failed: {}", problem, Tree(), requests, problem));
 }
 
 void Pilot::WatchLog() {
   Log::Listen([this](const LogEntry& entry) {
     if (entry.level == LogLevel::Exception) NoteError(entry.message + '\n' + entry.stack);
+  });
+  _failedRequests.clear();
+  Http::Watch([this, start = std::chrono::steady_clock::now()](const std::string& url, const HttpResponse& response) {
+    if (response.IsGood()) return;
+    _failedRequests.push_back(FailedRequest(url, response, start));
+    if (_failedRequests.size() > kFailedRequestsKept) _failedRequests.pop_front();
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -81,7 +82,7 @@ class Pilot {
   virtual void PutFinger(Vec2 point);
   virtual void LiftFinger(Vec2 point);
   virtual void SendText(std::string_view text);
-  // Call for each new engine.
+  // Call for each new engine: its errors fail the next frame, and a failure names the requests that failed lately.
   void WatchLog();
   void NoteError(std::string message) { _errors.push_back(std::move(message)); }
 
@@ -91,6 +92,7 @@ class Pilot {
   void CheckTexts() const;
 
   std::vector<std::string> _errors;
+  std::deque<std::string> _failedRequests;  // The latest last.
   bool _errorsAllowed = false;
   Vec2 _finger{};
 };

@@ -24,6 +24,9 @@ void Http::SetFaults(std::function<Fault(const std::string&)> faultOf) {
 void Http::SetHolds(std::function<bool(const std::string&)> holds) {
   Shared<HttpClient>().holds = std::move(holds);
 }
+void Http::Watch(std::function<void(const std::string&, const HttpResponse&)> watcher) {
+  Shared<HttpClient>().watcher = std::move(watcher);
+}
 
 std::string UrlEncode(std::string_view text) {
   constexpr std::string_view kUnchanged = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.!*()";

@@ -57,6 +57,8 @@ class Http {
   static void SetFaults(std::function<Fault(const std::string& url)> faultOf);
   // The requests that it picks wait unsent, whatever the pace, while the others go on.
   static void SetHolds(std::function<bool(const std::string& url)> holds);
+  // Told of each reply, with its request's address, before its callback runs.
+  static void Watch(std::function<void(const std::string& url, const HttpResponse& response)> watcher);
 };
 
 // The encoding of HTML forms: a space becomes "+", and all but letters, digits and -_.!*() become "%XX".

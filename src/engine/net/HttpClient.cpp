@@ -86,6 +86,7 @@ bool HttpClient::DeliverNext() {
   const auto job = std::ranges::find_if(_jobs, [](const Job& each) { return each.exchange.IsFinished(); });
   if (job == _jobs.end()) return false;
   const HttpResponse response = job->exchange.TakeResponse();
+  if (watcher) Guarded([&] { watcher(job->exchange.Url(), response); });
   const Http::Callback onFinished = std::move(job->onFinished);
   _jobs.erase(job);
   Guarded([&] { onFinished(response); });

@@ -22,6 +22,7 @@ class HttpClient {
   Http::Pace pace = Http::Pace::Free;
   std::function<Http::Fault(const std::string&)> faultOf;
   std::function<bool(const std::string&)> holds;
+  std::function<void(const std::string&, const HttpResponse&)> watcher;
 
  private:
   struct Job {

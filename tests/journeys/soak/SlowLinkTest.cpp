@@ -8,9 +8,10 @@
 #include "FirstDownload.h"
 #include "driver/Journey.h"
 #include "server/HttpsClient.h"
-#include "support/ProcessStatus.h"
+#include "support/MemoryRise.h"
 #include "support/RawConnection.h"
 #include "support/ShapedLink.h"
+#include "support/SilentFlood.h"
 #include "support/Soak.h"
 
 namespace brisquel {
@@ -20,23 +21,20 @@ using server::RawConnection;
 using Clock = RawConnection::Clock;
 
 constexpr int kAttackAddresses = 4;
-// Below the bundle port's slots, so that the player waits for none: the waiting room is tested elsewhere.
+// Below the bundle port's slots, so that the player waits for none: the backend's waiting room is the one flooded.
 constexpr int kUnreadEach = 32;
-// The smallest receive buffer the kernel allows, so that the attack's requests take little of the slow link.
+// The smallest receive buffer the kernel allows, so that the server's replies to the attack wait unread.
 constexpr int kLeastReceiveBuffer = 1;
 constexpr auto kUnreadRenewed = std::chrono::seconds(30);
 // Each thread of the attack acts at most once a step: a request for ranges goes out at each.
 constexpr auto kAttackStep = std::chrono::seconds(1);
 constexpr int kRangesAsked = 20;
 constexpr size_t kReplyHeadAtMost = 1024;
-// What the download and the attack may add to the game's memory: the server's budget under slow readers.
+// What the download and the attacks may add to the game's memory: the server's budget under slow readers.
 constexpr double kAttackMegabytes = 150;
-#if defined(__SANITIZE_ADDRESS__)
-// Freed memory that the address sanitizer holds back, by default.
-constexpr double kSanitizerQuarantineMegabytes = 256;
-#else
-constexpr double kSanitizerQuarantineMegabytes = 0;
-#endif
+// Silent connections to the backend, from as many addresses, that hold every slot and waiting place that it has.
+constexpr int kFloodAddresses = 12;
+constexpr int kFloodEach = 64;
 
 std::string LargestBundle() {
   std::string largest;
@@ -107,24 +105,38 @@ class DownloadAttack {
   std::vector<std::jthread> _threads;
 };
 
-// A new guest on a slow link downloads every bundle and reaches the home screen while others ask the bundle port for
-// more than it holds: the link is shaped by the kernel, 1 Mbit/s in the whole form.
-TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryAndRangeAttacks) {
+// A new guest on a slow link signs in, downloads every bundle and reaches the home screen while others ask the bundle
+// port for more than it holds and fill the backend's waiting room, from start to end: the link is shaped by the
+// kernel, 1 Mbit/s in the whole form.
+TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryRangeAndWaitingRoomAttacks) {
   const std::string rate = fmt::format("{}mbit", ShortOrWhole(32, 1));
   const std::string bundle = LargestBundle();
   size_t longestReply = 0;
-  double before = 0;
+  int reopened = 0;
+  double megabytes = 0;
+  std::chrono::duration<double> took{};
   const bool shaped = OnShapedLink(rate, [&] {
     Journey game(PlayerKind::New);
     game.Tap("AcceptTermsButton");
-    before = StatusMegabytes("VmRSS:");
+    MemoryRise memory;
+    const server::SilentFlood flood(server::BackendPort(game.GetServer()),
+                                    {server::LoopbackAddresses(kFloodAddresses, 1), kFloodEach});
     const DownloadAttack attack(game.GetServer(), bundle);
+    const auto start = Clock::now();
     DownloadAsANewGuest(game);
+    took = Clock::now() - start;
     longestReply = attack.longestReply();
+    reopened = flood.Reopened();
+    megabytes = memory.Megabytes();
   });
   if (!shaped) GTEST_SKIP() << "the kernel allows no network namespace or no shaping here";
+  RecordProperty("downloadSeconds", static_cast<int>(took.count()));
+  RecordProperty("memoryRiseMegabytes", static_cast<int>(megabytes));
+  RecordProperty("floodReopened", reopened);
+  RecordProperty("longestRangeReply", static_cast<int>(longestReply));
   EXPECT_EQ(longestReply, std::filesystem::file_size(server::ServerOptions().bundlesFolder / bundle));
-  EXPECT_LT(StatusMegabytes("VmHWM:") - before, kAttackMegabytes + kSanitizerQuarantineMegabytes);
+  EXPECT_GT(reopened, 0);
+  EXPECT_LT(megabytes, kAttackMegabytes);
 }
 
 }  // namespace
