@@ -24,6 +24,9 @@ void Http::SetFaults(std::function<Fault(const std::string&)> faultOf) {
 void Http::SetHolds(std::function<bool(const std::string&)> holds) {
   Shared<HttpClient>().holds = std::move(holds);
 }
+void Http::SetReceiveRate(long bytesPerSecond) {
+  Shared<HttpClient>().receiveRate = bytesPerSecond;
+}
 void Http::Watch(std::function<void(const std::string&, const HttpResponse&)> watcher) {
   Shared<HttpClient>().watcher = std::move(watcher);
 }

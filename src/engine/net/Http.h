@@ -59,6 +59,9 @@ class Http {
   static void SetHolds(std::function<bool(const std::string& url)> holds);
   // Told of each reply, with its request's address, before its callback runs.
   static void Watch(std::function<void(const std::string& url, const HttpResponse& response)> watcher);
+  // Each request started from now on takes at most so many bytes a second of its reply, as over a slow link; 0 is
+  // as fast as they come.
+  static void SetReceiveRate(long bytesPerSecond);
 };
 
 // The encoding of HTML forms: a space becomes "+", and all but letters, digits and -_.!*() become "%XX".

@@ -66,7 +66,7 @@ void HttpClient::Start(HttpExchange& exchange) {
     _multi = curl_multi_init();
     curl_multi_setopt(_multi, CURLMOPT_MAXCONNECTS, kKeptConnections);
   }
-  exchange.Start(_multi, faultOf ? faultOf(exchange.Url()) : Http::Fault::None);
+  exchange.Start(_multi, faultOf ? faultOf(exchange.Url()) : Http::Fault::None, receiveRate);
 }
 
 void HttpClient::Advance() {

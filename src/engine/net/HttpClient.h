@@ -23,6 +23,7 @@ class HttpClient {
   std::function<Http::Fault(const std::string&)> faultOf;
   std::function<bool(const std::string&)> holds;
   std::function<void(const std::string&, const HttpResponse&)> watcher;
+  long receiveRate = 0;
 
  private:
   struct Job {

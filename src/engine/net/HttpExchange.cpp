@@ -43,12 +43,13 @@ HttpExchange& HttpExchange::Of(void* easyHandle) {
   return *exchange;
 }
 
-void HttpExchange::Start(void* multiHandle, Http::Fault fault) {
+void HttpExchange::Start(void* multiHandle, Http::Fault fault, long receiveRate) {
   _multi = multiHandle;
   _fault = fault;
   if (fault == Http::Fault::RequestLost) return Lose("The request was lost");
   _easy = curl_easy_init();
   SetOptions();
+  if (receiveRate > 0) curl_easy_setopt(_easy, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(receiveRate));
   if (curl_multi_add_handle(_multi, _easy) != CURLM_OK) Lose("Cannot start the request");
 }
 

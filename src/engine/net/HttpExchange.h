@@ -18,7 +18,8 @@ class HttpExchange {
   bool IsStarted() const { return _multi != nullptr; }
   bool IsFinished() const { return _finished; }
 
-  void Start(void* multiHandle, Http::Fault fault);
+  // A receive rate of 0 takes the reply as fast as it comes.
+  void Start(void* multiHandle, Http::Fault fault, long receiveRate = 0);
   void Finish(int curlResult);
   // Stores a good download before giving the response.
   HttpResponse TakeResponse();

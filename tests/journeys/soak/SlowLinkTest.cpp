@@ -1,5 +1,6 @@
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 
 #include "FirstDownload.h"
 #include "driver/Journey.h"
+#include "engine/net/Http.h"
 #include "server/HttpsClient.h"
 #include "support/MemoryRise.h"
 #include "support/RawConnection.h"
@@ -105,17 +107,38 @@ class DownloadAttack {
   std::vector<std::jthread> _threads;
 };
 
+// The player's slow link: shaped by the kernel where it allows a network namespace and tc, and otherwise by the game
+// itself, whose requests then take their replies no faster than the link would.
+enum class Link { Kernel, GamesOwnPace };
+
+std::string LinkName(const testing::TestParamInfo<Link>& link) {
+  return link.param == Link::Kernel ? "ShapedByTheKernel" : "PacedByTheGame";
+}
+
+constexpr long kBytesPerMegabit = 1'000'000 / 8;
+
+// Runs the action with the player on a link of so many Mbit/s; true where the kernel shaped it.
+bool OnSlowLink(Link link, int megabits, const std::function<void()>& action) {
+  if (link == Link::Kernel && OnShapedLink(fmt::format("{}mbit", megabits), action)) return true;
+  struct Paced {
+    explicit Paced(long bytesPerSecond) { Http::SetReceiveRate(bytesPerSecond); }
+    ~Paced() { Http::SetReceiveRate(0); }
+  } paced(megabits * kBytesPerMegabit);
+  action();
+  return false;
+}
+
+class SlowLinkSoak : public testing::TestWithParam<Link> {};
+
 // A new guest on a slow link signs in, downloads every bundle and reaches the home screen while others ask the bundle
-// port for more than it holds and fill the backend's waiting room, from start to end: the link is shaped by the
-// kernel, 1 Mbit/s in the whole form.
-TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryRangeAndWaitingRoomAttacks) {
-  const std::string rate = fmt::format("{}mbit", ShortOrWhole(32, 1));
+// port for more than it holds and fill the backend's waiting room, from start to end: 1 Mbit/s in the whole form.
+TEST_P(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryRangeAndWaitingRoomAttacks) {
   const std::string bundle = LargestBundle();
   size_t longestReply = 0;
   int reopened = 0;
   double megabytes = 0;
   std::chrono::duration<double> took{};
-  const bool shaped = OnShapedLink(rate, [&] {
+  const bool shapedByTheKernel = OnSlowLink(GetParam(), ShortOrWhole(32, 1), [&] {
     Journey game(PlayerKind::New);
     game.Tap("AcceptTermsButton");
     MemoryRise memory;
@@ -129,7 +152,7 @@ TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryRangeAndWaitingRoomAt
     reopened = flood.Reopened();
     megabytes = memory.Megabytes();
   });
-  if (!shaped) GTEST_SKIP() << "the kernel allows no network namespace or no shaping here";
+  RecordProperty("shapedByTheKernel", shapedByTheKernel ? 1 : 0);
   RecordProperty("downloadSeconds", static_cast<int>(took.count()));
   RecordProperty("memoryRiseMegabytes", static_cast<int>(megabytes));
   RecordProperty("floodReopened", reopened);
@@ -138,6 +161,8 @@ TEST(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryRangeAndWaitingRoomAt
   EXPECT_GT(reopened, 0);
   EXPECT_LT(megabytes, kAttackMegabytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, SlowLinkSoak, testing::Values(Link::Kernel, Link::GamesOwnPace), LinkName);
 
 }  // namespace
 }  // namespace brisquel
