@@ -112,6 +112,8 @@ TEST(Shop, AToastOnAFullPageHidesNoTitle) {
     game.Tap(shown.button);
     game.WaitForText(shown.toast);
     ExpectToastHidesNothing(game, {shown.title});
+    // A refusal keeps the purse and a purchase keeps the skin, whatever the toast stood over.
+    game.RestartAndCompare();
   }
 }
 

@@ -151,6 +151,10 @@ TEST_P(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryRangeAndWaitingRoom
     longestReply = attack.longestReply();
     reopened = flood.Reopened();
     megabytes = memory.Megabytes();
+    // What came over the slow link is kept: once the day's first visit home is over, a restart, still under the
+    // attacks, finds the save as it was.
+    game.GoHome();
+    game.RestartAndCompare();
   });
   RecordProperty("shapedByTheKernel", shapedByTheKernel ? 1 : 0);
   RecordProperty("downloadSeconds", static_cast<int>(took.count()));
