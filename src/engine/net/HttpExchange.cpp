@@ -1,7 +1,10 @@
 #include "engine/net/HttpExchange.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 
 #include "engine/base/Shared.h"
 #include "engine/storage/Disk.h"
@@ -13,6 +16,17 @@ constexpr long kConnectSeconds = 10;
 constexpr long kSilenceSeconds = 20;
 constexpr size_t kLargestBody = 256 << 20;
 constexpr char kLoopback[] = "localhost,127.0.0.1,::1";
+// A paced reply is taken in small steps, as a slow link would bring it, and not in bursts of all that the kernel holds
+// with long waits between them: the socket holds about a quarter of a second of it.
+constexpr long kPacedStepsASecond = 4;
+constexpr int kLeastPacedBuffer = 4096;
+
+int HoldLittle(void* receiveRate, curl_socket_t socket, curlsocktype) {
+  const int bytes =
+      std::max<int>(kLeastPacedBuffer, static_cast<int>(*static_cast<long*>(receiveRate) / kPacedStepsASecond));
+  setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+  return CURL_SOCKOPT_OK;
+}
 
 // Empty when the connection is not TLS.
 std::string PublicKeyOfPeer(CURL* easy) {
@@ -49,7 +63,12 @@ void HttpExchange::Start(void* multiHandle, Http::Fault fault, long receiveRate)
   if (fault == Http::Fault::RequestLost) return Lose("The request was lost");
   _easy = curl_easy_init();
   SetOptions();
-  if (receiveRate > 0) curl_easy_setopt(_easy, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(receiveRate));
+  _receiveRate = receiveRate;
+  if (receiveRate > 0) {
+    curl_easy_setopt(_easy, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(receiveRate));
+    curl_easy_setopt(_easy, CURLOPT_SOCKOPTFUNCTION, &HoldLittle);
+    curl_easy_setopt(_easy, CURLOPT_SOCKOPTDATA, &_receiveRate);
+  }
   if (curl_multi_add_handle(_multi, _easy) != CURLM_OK) Lose("Cannot start the request");
 }
 

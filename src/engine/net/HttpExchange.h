@@ -34,6 +34,7 @@ class HttpExchange {
   HttpRequest _request;
   HttpResponse _response;
   Http::Fault _fault = Http::Fault::None;
+  long _receiveRate = 0;
   void* _multi = nullptr;
   void* _easy = nullptr;
   void* _headers = nullptr;
