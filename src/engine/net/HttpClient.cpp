@@ -70,6 +70,7 @@ void HttpClient::Start(HttpExchange& exchange) {
 }
 
 void HttpClient::Advance() {
+  for (Job& job : _jobs) job.exchange.KeepPace();
   int count = 0;
   curl_multi_perform(_multi, &count);
   while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {

@@ -4,7 +4,6 @@
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
-#include <sys/socket.h>
 
 #include "engine/base/Shared.h"
 #include "engine/storage/Disk.h"
@@ -16,17 +15,6 @@ constexpr long kConnectSeconds = 10;
 constexpr long kSilenceSeconds = 20;
 constexpr size_t kLargestBody = 256 << 20;
 constexpr char kLoopback[] = "localhost,127.0.0.1,::1";
-// A paced reply is taken in small steps, as a slow link would bring it, and not in bursts of all that the kernel holds
-// with long waits between them: the socket holds about a quarter of a second of it.
-constexpr long kPacedStepsASecond = 4;
-constexpr int kLeastPacedBuffer = 4096;
-
-int HoldLittle(void* receiveRate, curl_socket_t socket, curlsocktype) {
-  const int bytes =
-      std::max<int>(kLeastPacedBuffer, static_cast<int>(*static_cast<long*>(receiveRate) / kPacedStepsASecond));
-  setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
-  return CURL_SOCKOPT_OK;
-}
 
 // Empty when the connection is not TLS.
 std::string PublicKeyOfPeer(CURL* easy) {
@@ -63,12 +51,7 @@ void HttpExchange::Start(void* multiHandle, Http::Fault fault, long receiveRate)
   if (fault == Http::Fault::RequestLost) return Lose("The request was lost");
   _easy = curl_easy_init();
   SetOptions();
-  _receiveRate = receiveRate;
-  if (receiveRate > 0) {
-    curl_easy_setopt(_easy, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(receiveRate));
-    curl_easy_setopt(_easy, CURLOPT_SOCKOPTFUNCTION, &HoldLittle);
-    curl_easy_setopt(_easy, CURLOPT_SOCKOPTDATA, &_receiveRate);
-  }
+  if (receiveRate > 0) _pace.emplace(receiveRate, ReceivePace::Clock::now());
   if (curl_multi_add_handle(_multi, _easy) != CURLM_OK) Lose("Cannot start the request");
 }
 
@@ -111,8 +94,21 @@ int HttpExchange::BeforeSending(void* exchange, char*, char*, int, int) {
   return !key.empty() && self._request.acceptsServer(key) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
+void HttpExchange::KeepPace() {
+  if (!_paused || !_pace->MayTake(ReceivePace::Clock::now())) return;
+  _paused = false;
+  // The piece that paused it is given again from within.
+  curl_easy_pause(_easy, CURLPAUSE_CONT);
+}
+
 size_t HttpExchange::Receive(char* bytes, size_t, size_t count, void* exchange) {
-  std::string& body = static_cast<HttpExchange*>(exchange)->_response.body;
+  auto& self = *static_cast<HttpExchange*>(exchange);
+  if (self._pace && !self._pace->Take(count, ReceivePace::Clock::now())) {
+    // Unread, the socket fills and the sender waits, as over a slow link.
+    self._paused = true;
+    return CURL_WRITEFUNC_PAUSE;
+  }
+  std::string& body = self._response.body;
   if (body.size() + count > kLargestBody) return 0;
   body.append(bytes, count);
   return count;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/net/Http.h"
+#include "engine/net/ReceivePace.h"
 
 namespace brisquel {
 
@@ -21,6 +24,8 @@ class HttpExchange {
   // A receive rate of 0 takes the reply as fast as it comes.
   void Start(void* multiHandle, Http::Fault fault, long receiveRate = 0);
   void Finish(int curlResult);
+  // A paced exchange that has taken all that its link has brought goes on once the link has brought more.
+  void KeepPace();
   // Stores a good download before giving the response.
   HttpResponse TakeResponse();
 
@@ -34,7 +39,8 @@ class HttpExchange {
   HttpRequest _request;
   HttpResponse _response;
   Http::Fault _fault = Http::Fault::None;
-  long _receiveRate = 0;
+  std::optional<ReceivePace> _pace;
+  bool _paused = false;
   void* _multi = nullptr;
   void* _easy = nullptr;
   void* _headers = nullptr;
