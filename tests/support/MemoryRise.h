@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <fstream>
 #include <thread>
 
 #include "support/ProcessStatus.h"
@@ -30,6 +31,9 @@ class MemoryRise {
         std::this_thread::sleep_for(kSampleInterval);
       }
     });
+#else
+    // The peak starts again from here, so that an earlier test of the same process that rose higher is not counted.
+    std::ofstream("/proc/self/clear_refs") << "5";
 #endif
   }
 
