@@ -38,6 +38,7 @@ class Channel {
   // A wait that the last call of the TLS library asks for, if it asks for one.
   bool WaitAfterTls(int result, Clock::time_point deadline);
   bool WaitToSend(Clock::duration stallWait) const;
+  void DropUnsent() const;
   bool Wait(short events, Clock::time_point deadline) const;
 
   int _socket;
