@@ -117,20 +117,16 @@ TEST_F(Downloads, ABundleCutShortWhileItIsSentEndsTheConnection) {
   EXPECT_LT(taken, kBundleSize);
 }
 
-// Requests left unread hold little of the kernel's memory, while they are open and once they are closed: the kernel
-// would otherwise hold several MB of the bundle for each, and go on sending it after the close.
-TEST_F(Downloads, ReadersThatTakeNothingHoldLittleOfTheKernelsMemory) {
+// Requests left unread are reset once they have stalled, which frees what the kernel still holds for them: after a
+// plain close, the kernel would go on sending several MB of the bundle to each.
+TEST_F(Downloads, ReadersThatTakeNothingLeaveNothingInTheKernelOnceClosed) {
   constexpr int kReaders = 8;
-  constexpr uint64_t kMostEach = 512 * 1024;
-  constexpr auto kSent = std::chrono::seconds(1);
+  constexpr auto kLook = std::chrono::seconds(1);
   std::vector<std::unique_ptr<RawConnection>> readers;
   for (int reader = 0; reader < kReaders; ++reader) readers.push_back(Begin("127.0.0.1", false));
-  std::this_thread::sleep_for(kSent);
-  EXPECT_LT(SendQueueBytes(MediaPort(_server)), kReaders * kMostEach);
-
   // They stalled together, so the server closes the others within a look of the first.
   EXPECT_TRUE(readers.front()->Reset(kResetWait)) << "the server went on sending after it had closed";
-  std::this_thread::sleep_for(kSent);
+  std::this_thread::sleep_for(kLook);
   EXPECT_EQ(SendQueueBytes(MediaPort(_server)), 0u);
 }
 

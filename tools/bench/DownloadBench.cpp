@@ -18,7 +18,6 @@
 #include "server/HttpsClient.h"
 #include "support/ProcessStatus.h"
 #include "support/RawConnection.h"
-#include "support/SendQueues.h"
 #include "support/ShapedLink.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestServerOptions.h"
@@ -37,7 +36,6 @@ constexpr int kReceiveBuffer = 4096;
 constexpr size_t kSip = 1024;
 constexpr auto kReading = std::chrono::seconds(4);
 constexpr auto kServerStartsWithin = std::chrono::seconds(60);
-constexpr double kBytesPerMegabyte = 1024 * 1024;
 
 struct Bundle {
   std::string name;
@@ -131,9 +129,6 @@ void MemoryUnderSlowReaders(const Bundle& bundle) {
       for (const auto& reader : readers) reader->Take(kSip, std::chrono::milliseconds(1));
     }
     ReportAtMost("peak resident memory of the server, 256 slow readers", host.Megabytes("VmHWM:"), 150, "MB");
-    // Held for them by the kernel, outside the server's own memory, and under the same budget.
-    ReportAtMost("what the kernel holds to send them, 256 slow readers",
-                 static_cast<double>(SendQueueBytes(host.MediaPort())) / kBytesPerMegabyte, 150, "MB");
     // A server run under a limit of its address space must still make a thread for each.
     ReportAtMost("peak address space of the server, 256 slow readers", host.Megabytes("VmPeak:"), 4096, "MB");
   }

@@ -4,8 +4,6 @@
 #include <climits>
 
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -18,15 +16,11 @@ namespace {
 
 // How often a wait to send looks at what the peer has taken.
 constexpr auto kLookInterval = std::chrono::milliseconds(500);
-// What the kernel may hold unsent for a peer, beside what is on its way. Without it, a peer that takes nothing gets
-// several MB of a reply into the kernel's memory; what a link carries at once is on its way, and not bound by this.
-constexpr int kMostUnsent = 128 * 1024;
 
 }  // namespace
 
 Channel::Channel(int socket, SSL_CTX* context) : _socket(socket) {
   fcntl(_socket, F_SETFL, fcntl(_socket, F_GETFL) | O_NONBLOCK);
-  setsockopt(_socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMostUnsent, sizeof kMostUnsent);
   if (!context) return;
   _ssl = SSL_new(context);
   // A write returns once some of it is sent, so that its deadline counts from the last progress.
@@ -106,8 +100,8 @@ bool Channel::WaitAfterTls(int result, Clock::time_point deadline) {
   }
 }
 
-// Even the little left unsent takes a slow link far longer to drain than any stall wait, so the wait counts what the
-// peer has taken meanwhile instead.
+// The kernel says a socket is writable only once much of its send buffer, several MB, has drained, which takes a slow
+// link far longer than any stall wait. So the wait counts what the peer has taken meanwhile instead.
 bool Channel::WaitToSend(Clock::duration stallWait) const {
   uint64_t taken = BytesTaken(_socket);
   Clock::time_point stall = Clock::now() + stallWait;
