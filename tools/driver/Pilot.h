@@ -71,6 +71,12 @@ class Pilot {
   std::string Tree() const;
   // Each text drawn with letters smaller than that many canvas units: its size, words and path.
   std::vector<std::string> SmallTexts(float smallest) const;
+  // What the toast now shown hides that a player would read, by path: the buttons and fields under it, the texts whose
+  // letters it touches and the marked pictures, such as faces, whose middle it touches. Empty without a toast.
+  // Where a page holds no place that hides nothing, it may still be asked for only the controls and the marked titles,
+  // faces, timers and amounts.
+  enum class Hidden { Anything, WhatMustStayInSight };
+  std::vector<std::string> ToastHides(Hidden asked = Hidden::Anything) const;
 
   // Lets errors pass while the action runs, and gives their messages.
   std::vector<std::string> ErrorsDuring(const std::function<void()>& action);

@@ -38,7 +38,7 @@ void Expect(Driver& driver, Arguments given) {
 // The art guide's least letter height on the canvas: anything smaller is hard to read on a phone.
 constexpr float kSmallestLetters = 30;
 
-// Names the texts on the picture that are too small to read.
+// Names the texts on the picture that are too small to read, and what its toast hides.
 void Shot(Driver& driver, Arguments given) {
   if (given.AfterFirstWord().empty()) {
     driver.Shot(given.Word(0));
@@ -47,6 +47,8 @@ void Shot(Driver& driver, Arguments given) {
   }
   for (const std::string& text : driver.SmallTexts(kSmallestLetters))
     fmt::print(stderr, "{}: small text {}\n", given.Word(0), text);
+  for (const std::string& hidden : driver.ToastHides())
+    fmt::print(stderr, "{}: toast hides {}\n", given.Word(0), hidden);
 }
 
 void AdvanceClock(Driver& driver, Arguments given) {

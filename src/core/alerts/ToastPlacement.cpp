@@ -7,6 +7,7 @@
 
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Placement.h"
+#include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 
@@ -51,28 +52,74 @@ std::vector<Rect> ReachableControls() {
   return boxes;
 }
 
-// The boxes of the marked titles and faces that are in sight at their middle, in world units.
-std::vector<Rect> TitlesInSight() {
-  std::vector<Handle<ToastKeepsClear>> marks;
-  for (const DrawOrder::Entry& entry : DrawOrder::List()) {
-    const Handle<ToastKeepsClear> mark = entry.graphic->GetNode()->FindAbove<ToastKeepsClear>();
-    if (mark && std::find(marks.begin(), marks.end(), mark) == marks.end()) marks.push_back(mark);
-  }
-  std::vector<Rect> boxes;
-  for (const Handle<ToastKeepsClear>& mark : marks) {
-    const Handle<Node> node = mark->GetNode();
-    const Rect box = BoundsOf(node->Box(), node->ToWorld());
-    const Handle<Graphic> graphic = node->TryGet<Graphic>();
-    if (graphic && !DrawOrder::IsCoveredAt(*graphic, box.Centre())) boxes.push_back(box);
-  }
-  return boxes;
+// What hiding a title, a face, a timer or an amount of the status bar costs, against a plain text's 1.
+constexpr float kKeptInSight = 10;
+// Under the kit's cover a screen still reads, dimmed; under a deep cover it does not.
+constexpr float kLegible = 0.2f;
+
+// Every text that has letters, and the graphic of each node that wears the mark.
+bool Reads(Graphic& graphic) {
+  const auto* text = dynamic_cast<const Text*>(&graphic);
+  return (text && text->VisibleLetters() > 0) || graphic.GetNode()->TryGet<ToastKeepsClear>();
 }
 
-// A height for the toast and the size that it is drawn at.
+// What is drawn over a thing that reads, and the things that read: the graphics that take taps, and those that read.
+// The rest can neither hide a thing nor be one, and leaving them out keeps a look quick.
+std::vector<DrawOrder::Entry> Drawn(const Node& toast) {
+  std::vector<DrawOrder::Entry> drawn;
+  for (const DrawOrder::Entry& entry : DrawOrder::List()) {
+    if (entry.graphic->GetNode()->IsWithin(toast)) continue;
+    if (Reads(*entry.graphic) || entry.graphic->TakesTaps()) drawn.push_back(entry);
+  }
+  return drawn;
+}
+
+}  // namespace
+
+std::vector<ToastPlacement::Readable> ToastPlacement::ReadablesInSight(const Node& toast) {
+  const std::vector<DrawOrder::Entry> drawn = Drawn(toast);
+  std::vector<Readable> readables;
+  for (const DrawOrder::Entry& entry : drawn) {
+    Graphic& graphic = *entry.graphic;
+    Node& node = *graphic.GetNode();
+    const bool seen = graphic.GetColor().a * entry.placement.alpha > 0;
+    if (!Reads(graphic) || !seen) continue;
+    // A text is where its letters are, which may be a small part of its box.
+    const auto* text = dynamic_cast<const Text*>(&graphic);
+    const Rect whole = BoundsOf(text ? text->LetterBounds() : node.Box(), entry.placement.toWorld);
+    const Rect box = Overlap(whole, entry.placement.clip);
+    if (!HasArea(box)) continue;
+    // Of all of it, so that a ribbon mostly scrolled away shows little.
+    const float showing = DrawOrder::ShowingIn(drawn, graphic, whole);
+    if (showing < kLegible) continue;
+    const Vec2 quarter = whole.Size() / 4.0f;
+    const Rect middle = Overlap({whole.min + quarter, whole.max - quarter}, box);
+    const bool kept = static_cast<bool>(node.TryGet<ToastKeepsClear>());
+    readables.push_back({&node, box, text ? box : middle, Area(whole), showing, !text, kept});
+  }
+  return readables;
+}
+
+namespace {
+
+// Where the toast stands and the size that it is drawn at.
 struct Place {
-  float y;
+  Vec2 at;
   float size;
 };
+
+// Beside the middle, in canvas units, tried after it: a toast may stand to one side of a face or a title, as far as
+// keeps a toast of 620 within the narrowest screen of 1080.
+constexpr float kAsides[] = {0, -115, 115, -230, 230};
+
+// The places at a size, from the top down, and the middle before the sides at each height.
+std::vector<Place> PlacesAt(float size) {
+  std::vector<Place> places;
+  for (float y = kAtTheTop; y >= kAboveTheBottomBar; y -= kStep) {
+    for (const float x : kAsides) places.push_back({{x, y}, size});
+  }
+  return places;
+}
 
 }  // namespace
 
@@ -85,17 +132,17 @@ void ToastPlacement::Update() {
 }
 
 // The highest place that hides nothing, at the full size or else at the compact one. Where there is none, the place
-// at the full size that hides no control and the least of the titles and faces.
+// at the full size that hides no control and the least of what a player reads.
 void ToastPlacement::Look() {
   Node& toast = *GetNode();
   Node& note = *Child("Note");
   const Node& band = *note.Child("Band");
   const std::vector<Rect> controls = ReachableControls();
-  const std::vector<Rect> titles = TitlesInSight();
+  const std::vector<Readable> readables = ReadablesInSight(toast);
   const Affine alertToWorld = toast.Parent()->ToWorld();
   // At the size that it would be drawn at, whatever its spring.
   const auto placeAt = [&](Place place) {
-    return BoundsOf(band.Box(), alertToWorld * Affine::From({0, place.y}, 0, Vec2{1, 1}) *
+    return BoundsOf(band.Box(), alertToWorld * Affine::From(place.at, 0, Vec2{1, 1}) *
                                     Affine::From({0, 0}, 0, Vec2{place.size, place.size}) * band.ToParent());
   };
   // A control that holds the whole band is a backdrop, not a thing that the band would hide; a face may be as large.
@@ -104,38 +151,46 @@ void ToastPlacement::Look() {
     return std::ranges::any_of(
         controls, [&](const Rect& control) { return HasArea(Overlap(control, box)) && !Encloses(control, box); });
   };
-  const auto titleHidden = [&](Place place) {
+  // What it would hide, each thing by how much of it shows now, and a marked one ten times over. A text is lost whole
+  // wherever it is touched, for a word cut in half does not read, and so is a picture whose middle is hidden, as a
+  // face's eyes are. By its rim, a picture loses only the share of all of it that would be hidden, so the tail of a
+  // ribbon that is mostly scrolled away costs little.
+  const auto hidden = [&](Place place) {
     const Rect box = placeAt(place);
-    float area = 0;
-    for (const Rect& title : titles) {
-      const Rect hidden = Overlap(title, box);
-      if (HasArea(hidden)) area += hidden.Size().x * hidden.Size().y;
+    float cost = 0;
+    for (const Readable& readable : readables) {
+      const float share = Area(Overlap(readable.box, box)) / readable.wholeArea;
+      if (share == 0) continue;
+      const bool whole = !readable.picture || HasArea(Overlap(readable.middle, box));
+      cost += (whole ? 1 : share) * readable.showing * (readable.kept ? kKeptInSight : 1);
     }
-    return area;
+    return cost;
   };
-  const auto hidesNothing = [&](Place place) { return !hidesAControl(place) && titleHidden(place) == 0; };
+  const auto hidesNothing = [&](Place place) { return !hidesAControl(place) && hidden(place) == 0; };
   const auto moveTo = [&](Place place) {
-    toast.SetPosition({0, place.y});
+    toast.SetPosition(place.at);
     note.SetScale(place.size);
     _placed = true;
   };
 
-  const Place current{toast.Position().y, note.Scale().x};
+  const Place current{toast.Position(), note.Scale().x};
   if (_placed && hidesNothing(current)) return;
   for (const float size : {kFullSize, kCompactSize}) {
-    for (float y = kAtTheTop; y >= kAboveTheBottomBar; y -= kStep) {
-      if (hidesNothing({y, size})) return moveTo({y, size});
+    for (const Place& place : PlacesAt(size)) {
+      if (hidesNothing(place)) return moveTo(place);
     }
   }
-  std::optional<std::pair<float, float>> best;
-  for (float y = kAtTheTop; y >= kAboveTheBottomBar; y -= kStep) {
-    if (hidesAControl({y, kFullSize})) continue;
-    const float hidden = titleHidden({y, kFullSize});
-    if (!best || hidden < best->second) best = {y, hidden};
+  std::optional<std::pair<Place, float>> best;
+  for (const float size : {kFullSize, kCompactSize}) {
+    for (const Place& place : PlacesAt(size)) {
+      if (hidesAControl(place)) continue;
+      const float cost = hidden(place);
+      if (!best || cost < best->second) best = {place, cost};
+    }
   }
   // A placed toast moves only to a better place than its own.
-  const bool better = !_placed || hidesAControl(current) || (best && best->second < titleHidden(current));
-  if (better) moveTo({best ? best->first : kUnderTheHeader, kFullSize});
+  const bool better = !_placed || hidesAControl(current) || (best && best->second < hidden(current));
+  if (better) moveTo(best ? best->first : Place{{0, kUnderTheHeader}, kFullSize});
   _placed = true;
 }
 

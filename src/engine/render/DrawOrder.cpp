@@ -62,15 +62,25 @@ Handle<Graphic> DrawOrder::TopmostAt(Vec2 worldPoint) {
   return {};
 }
 
-bool DrawOrder::IsCoveredAt(const Graphic& graphic, Vec2 worldPoint) {
-  const std::vector<Entry> entries = List();
+float DrawOrder::ShowingAt(const std::vector<Entry>& entries, const Graphic& graphic, Vec2 worldPoint) {
   const auto own = std::ranges::find(entries, &graphic, &Entry::graphic);
-  if (own == entries.end()) return true;
+  if (own == entries.end() || !own->placement.clip.Contains(worldPoint)) return 0;
   const Node& node = *graphic.GetNode();
-  return std::any_of(std::next(own), entries.end(), [&](const Entry& entry) {
-    const bool seen = entry.graphic->GetColor().a * entry.placement.alpha > 0;
-    return seen && IsHit(entry, worldPoint) && !entry.graphic->GetNode()->IsWithin(node);
-  });
+  float showing = 1;
+  for (auto above = std::next(own); above != entries.end() && showing > 0; ++above) {
+    if (!IsHit(*above, worldPoint) || above->graphic->GetNode()->IsWithin(node)) continue;
+    showing *= 1 - std::clamp(above->graphic->GetColor().a * above->placement.alpha, 0.0f, 1.0f);
+  }
+  return showing;
+}
+
+float DrawOrder::ShowingIn(const std::vector<Entry>& entries, const Graphic& graphic, const Rect& worldBox) {
+  const Vec2 middle = worldBox.Centre();
+  const Vec2 quarter = worldBox.Size() / 4.0f;
+  constexpr Vec2 kSamples[] = {{0, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+  float sum = 0;
+  for (const Vec2 sample : kSamples) sum += ShowingAt(entries, graphic, middle + sample * quarter);
+  return sum / std::size(kSamples);
 }
 
 }  // namespace brisquel

@@ -42,6 +42,10 @@ inline bool HasArea(Rect box) {
   return box.min.x < box.max.x && box.min.y < box.max.y;
 }
 
+inline float Area(Rect box) {
+  return HasArea(box) ? box.Size().x * box.Size().y : 0;
+}
+
 inline bool Encloses(Rect outer, Rect inner) {
   return outer.Contains(inner.min) && outer.Contains(inner.max);
 }

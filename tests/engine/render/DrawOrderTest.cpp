@@ -43,16 +43,28 @@ TEST_F(DrawOrderTest, TapsStopAtTheTopmostGraphicWithinMasksAndTheScreen) {
   for (const auto& [point, name] : cases) EXPECT_EQ(TappedAt(point), name) << point.x << " " << point.y;
 }
 
-// A title is out of sight under a seen cover, but not under its own label, a glow or an unseen tap area.
-TEST_F(DrawOrderTest, AGraphicIsCoveredOnlyBySeenGraphicsThatTakeTaps) {
+// A title shows through a dimming cover by what the cover lets through, and not at all under an opaque one; its own
+// label, a glow and an unseen tap area hide nothing of it. A row in a narrow view shows only within the view.
+TEST_F(DrawOrderTest, AGraphicShowsWithinItsMaskThroughWhatIsDrawnOverIt) {
   const auto root = Build(R"(<Canvas/>
     <node name="Title" size="400"><Image/><node name="Label" size="300"><Image/></node></node>
     <node name="Glow" size="3000"><Image taps="false"/></node>
     <node name="TapArea" size="3000"><Image color="#00000000"/></node>
-    <node name="Cover" at="0 150" size="200"><Image color="#00000080"/></node>)");
+    <node name="Dim" at="0 150" size="200"><Image color="#00000080"/></node>
+    <node name="Panel" at="0 -150" size="200"><Image/></node>
+    <node name="View" at="0 -600" size="200"><Mask/><node name="Row" size="800 100"><Image/></node></node>)");
   const auto& title = *root->Child<Image>("Title");
-  EXPECT_FALSE(DrawOrder::IsCoveredAt(title, {0, 0}));
-  EXPECT_TRUE(DrawOrder::IsCoveredAt(title, {0, 1.5f}));
+  const auto& row = *root->Child("View")->Child<Image>("Row");
+  const std::vector<DrawOrder::Entry> entries = DrawOrder::List();
+  const float dimmed = 1 - 128 / 255.0f;
+  const std::pair<Vec2, float> cases[] = {{{0, 0}, 1}, {{0, 1.5f}, dimmed}, {{0, -1.5f}, 0}};
+  for (const auto& [point, showing] : cases) EXPECT_NEAR(DrawOrder::ShowingAt(entries, title, point), showing, 1e-3f);
+  EXPECT_EQ(DrawOrder::ShowingAt({}, title, {0, 0}), 0) << "a graphic that is not drawn does not show";
+
+  // Of the five points, the middle is in full sight, two are under the dimming cover and two under the panel.
+  EXPECT_NEAR(DrawOrder::ShowingIn(entries, title, {{-2, -2}, {2, 2}}), (1 + 2 * dimmed) / 5, 1e-3f);
+  EXPECT_EQ(DrawOrder::ShowingAt(entries, row, {3, -6}), 0) << "the mask clips it there";
+  EXPECT_NEAR(DrawOrder::ShowingIn(entries, row, {{-4, -6.5f}, {4, -5.5f}}), 0.2f, 1e-3f);
 }
 
 TEST_F(DrawOrderTest, ACanvasKeepsItsScaleWhenMovedOutOfAnother) {

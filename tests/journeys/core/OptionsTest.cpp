@@ -139,7 +139,7 @@ TEST(Options, RefusesAnAccountThatIsTakenAndEveryCode) {
   game.Type("POPCORN");
   game.Tap("RedeemCodeButton");
   game.WaitForText("Invalid Code");
-  ExpectToastHidesNothing(game, {"Board/Title", "BindGuestPanel/Heading", "Identity/Heading", "Redeem/Heading"});
+  ExpectToastHidesNothing(game);
   EXPECT_FALSE(game.ShowsText("POPCORN"));
 }
 

@@ -1,6 +1,7 @@
 #include "MapJourney.h"
 #include "core/widgets/NotEnough.h"
 #include "engine/render/text/Text.h"
+#include "journeys/ToastCheck.h"
 
 namespace brisquel {
 namespace {
@@ -39,6 +40,7 @@ TEST(MapEnergy, AnEmptyMeterIsRefilledInFourWays) {
   EXPECT_FALSE(LooksSpent(game, "ItemsOwned"));
   game.Tap("TankChoice");
   game.WaitForText("Not enough Energy in the tank");
+  ExpectToastHidesNothing(game);
 
   game.Tap("ItemChoice");
   EXPECT_FALSE(game.CanTap("RestoreWithItemButton"));

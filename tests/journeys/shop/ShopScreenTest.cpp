@@ -81,38 +81,42 @@ TEST(Shop, OpenedOnTheSupplyItLeavesByTheShopWhoseMerchantsStillSell) {
   EXPECT_EQ(game.TextOf("BuyPPPanel/PowerPP"), "400");
   game.Request("BuyPPPanel/PurchaseButton");
   game.WaitForText("PP x400 purchased");
-  ExpectToastHidesNothing(game, {"Merchants/Heading"});
-  // It moves off the controls that the screen brings under it.
-  game.GlideTo("Items");
   ExpectToastHidesNothing(game);
+  // It moves off the controls that the screen brings under it, onto a page of capsules that has no free place.
+  game.GlideTo("Items");
+  ExpectToastHidesNothing(game, Pilot::Hidden::WhatMustStayInSight);
   EXPECT_EQ(game.Held("C01"), 900);
   game.Tap("BackButton");
   game.WaitFor("MainMenu");
   game.RestartAndCompare();
 }
 
-// Where a page of cards leaves no gap as tall as a toast, the toast still finds a place that hides no title: the
-// capsules reached from the merchants, and the skins scrolled to the middle card.
-TEST(Shop, AToastOnAFullPageHidesNoTitle) {
+// Where a page of cards leaves no place that hides nothing, the toast still leaves every title, face, timer and amount
+// of the status bar in sight: the capsules reached from the merchants, the merchants under their timer, refused or
+// sold to, and the skins scrolled to the middle card.
+TEST(Shop, AToastOnAFullPageKeepsTitlesFacesAndTimersInSight) {
   struct Case {
     std::string_view section;
     std::string_view scrollTo;
-    std::string_view button;
+    std::vector<std::string_view> taps;
     std::string_view toast;
-    std::string_view title;
+    std::map<std::string, int> wallet;
   };
+  const std::map<std::string, int> rich = {{"C01", 100'000}, {"C02", 100'000}};
   for (const Case& shown : {
-           Case{"Items", "", "Items/RefreshWithEmbersButton", "Not enough Embers", "Items/Heading"},
-           Case{"Skins", "Skin2", "Skin1/Buy", "Sweet Ice Skin purchased!", "Skin1/Title"},
+           Case{"Items", "", {"Items/RefreshWithEmbersButton"}, "Not enough Embers", {}},
+           Case{"Merchants", "", {"Merchants/RefreshWithEmbersButton"}, "Not enough Embers", {}},
+           Case{"Merchants", "", {"Merchant1/OfferButton", "BuyPPPanel/PurchaseButton"}, "purchased", rich},
+           Case{"Skins", "Skin2", {"Skin1/Buy"}, "Sweet Ice Skin purchased!", {}},
        }) {
     SCOPED_TRACE(shown.toast);
-    ShopJourney game([](server::Player& player) { player.wallet = {}; });
+    ShopJourney game([&shown](server::Player& player) { player.wallet = shown.wallet; });
     game.GlideTo(shown.section);
     if (!shown.scrollTo.empty()) game.ScrollTo(shown.scrollTo);
-    game.Tap(shown.button);
+    for (const std::string_view tap : shown.taps) game.Tap(tap);
     game.WaitForText(shown.toast);
-    ExpectToastHidesNothing(game, {shown.title});
-    // A refusal keeps the purse and a purchase keeps the skin, whatever the toast stood over.
+    ExpectToastHidesNothing(game, Pilot::Hidden::WhatMustStayInSight);
+    // A refusal keeps the purse and a purchase keeps what it bought, whatever the toast stood over.
     game.RestartAndCompare();
   }
 }
@@ -179,7 +183,7 @@ TEST(Shop, ASkinIsPreviewedTakenAndWorn) {
 
   game.Tap("Skin2/Buy");
   game.WaitForText("Panna Cotta Skin purchased!");
-  ExpectToastHidesNothing(game);
+  ExpectToastHidesNothing(game, Pilot::Hidden::WhatMustStayInSight);
   EXPECT_EQ(game.Held("C02"), 10'000);
   game.RestartAndCompare();
   game.EnterShop();

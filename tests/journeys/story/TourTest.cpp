@@ -126,7 +126,7 @@ TEST(Tour, RefusesAShortNameAndStartsTheDialogueAfterTheEvolutionOnce) {
   game.Type("A");
   game.Tap("SetNameButton");
   game.WaitForText("Name must have 2-15 alphanumeric characters");
-  ExpectToastHidesNothing(game, {"Poppermood", "TutSetNamePanel/Title"});
+  ExpectToastHidesNothing(game);
   ExpectLooksDisabled(game, "SetNameButton", true);
   game.Tap("NameField");
   game.Type("A");

@@ -6,6 +6,7 @@
 #include "driver/Journey.h"
 #include "engine/base/Time.h"
 #include "journeys/CoverCheck.h"
+#include "journeys/ToastCheck.h"
 #include "server/player/Player.h"
 #include "shop/summons/CrackleOutcome.h"
 
@@ -30,6 +31,7 @@ TEST(Summons, TheDailyOneFollowsAnAdAndMakesWayForTheSingle) {
   game.Tap("CrackleButton");
   game.Tap("MultiCrackleButton");
   game.WaitForText("Not Enough Embers");
+  ExpectToastHidesNothing(game);
   EXPECT_FALSE(game.IsShown("SingleCrackleButton"));
 
   game.Tap("DailyCrackleButton");

@@ -3,6 +3,7 @@
 #include "TeamJourney.h"
 #include "core/alerts/AlertsNotificationManager.h"
 #include "driver/Autoplay.h"
+#include "journeys/ToastCheck.h"
 
 namespace brisquel {
 namespace {
@@ -17,6 +18,7 @@ TEST(Team, IsFoundAtHomeInALevelAndAfterARestart) {
   EXPECT_EQ(game.StoredTeam(), "PP3,,");
   game.Tap("SaveTeamButton");
   game.WaitForText("Team saved");
+  ExpectToastHidesNothing(game);
   EXPECT_EQ(game.StoredTeam(), "PP1,PP3,PP6");
 
   game.Tap("BackButton");

@@ -61,7 +61,8 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   ExpectLooksDisabled(game, "PumpUpButton", false);
   game.Tap("PumpUpButton");
   game.WaitForText("PP increased by 100");
-  ExpectToastHidesNothing(game, {"PowerImage"});
+  // The power's card fills the screen.
+  ExpectToastHidesNothing(game, Pilot::Hidden::WhatMustStayInSight);
   EXPECT_EQ(game.TextOf("SpInfusions"), "200");
 
   game.TapAll({"IncrementPPButton", "Item1"});

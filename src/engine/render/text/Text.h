@@ -36,6 +36,8 @@ class Text final : public Graphic {
   std::string LinkAt(Vec2 worldPoint) const;
   // In the node's space: the middle of a caret before that letter, or after the last.
   Vec2 CaretPosition(int letter = kAllLetters) const;
+  // Around all its lines, in the node's space.
+  Rect LetterBounds() const { return Layout().Bounds(); }
   float PreferredWidth() const { return Layout().Size().x; }
   float PreferredHeight() const { return Layout().Size().y; }
   // Whether it leaves its box even after wrapping and shrinking.
