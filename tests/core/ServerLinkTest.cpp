@@ -150,9 +150,9 @@ class Asker final : public Component {
  public:
   static constexpr char kAnswersKey[] = "test.answers";
 
-  void Ask(bool inAlert) {
+  void Ask(bool inAlert, bool showConnecting = true) {
     _label = Node::Create("Label", GetNode())->Add<Text>();
-    NetworkManager::ServerRequest(kPath, {}, Bind(this, &Asker::Answered, inAlert));
+    NetworkManager::ServerRequest(kPath, {}, Bind(this, &Asker::Answered, inAlert), {}, showConnecting);
   }
 
  private:
@@ -219,15 +219,21 @@ TEST_F(ServerLinkTest, AClaimMadeAgainFromTheNextCopyOfItsScreenIsSentAndCounted
   EXPECT_FALSE(Node::Find("ConnectingPopup(Clone)"));
 }
 
-// Only a claim behind the connecting popup is one: two requests without it go both, and are both answered.
-TEST_F(ServerLinkTest, RequestsWithoutTheConnectingPopupMayGoTwiceAtOnce) {
+// Only a request behind the connecting popup is a claim: one without it goes again from the next copy of its screen.
+TEST_F(ServerLinkTest, ARequestWithoutTheConnectingPopupGoesAgainFromTheNextCopy) {
+  _script = {{200, "answered"}, {200, "again"}};
   Http::SetPace(Http::Pace::Held);
-  NetworkManager::ImportTable(kPath, "table", Note("first"), false);
-  NetworkManager::ImportTable(kPath, "table", Note("second"), false);
+  const auto first = Node::Create("Panel", MainCanvas());
+  first->Add<Asker>()->Ask(false, false);
+  Step();
+  first->Destroy();
+  Step();
+  const auto again = Node::Create("Panel", MainCanvas());
+  again->Add<Asker>()->Ask(false, false);
   Http::SetPace(Http::Pace::Lockstep);
-  _script = {{200, "a#@#b#@#1"}, {200, "a#@#b#@#2"}};
   RunFor(1);
-  EXPECT_THAT(_calls, ElementsAre("first 1", "second 2"));
+  EXPECT_EQ(_payloads.size(), 2);
+  EXPECT_EQ(GameSaveManager::LoadValueFromFile(Asker::kAnswersKey, 0), 2);
 }
 
 }  // namespace

@@ -12,10 +12,14 @@ bool IsScreenThere(const ApiRequest& request) {
 
 }  // namespace
 
+bool Claims::IsLeftBehind(const Claim& claim) {
+  return !IsScreenThere(claim.first) && std::ranges::none_of(claim.copies, IsScreenThere);
+}
+
 bool Claims::Join(const ApiRequest& request) {
   if (!request.showConnecting) return false;
   const auto claim = _out.find(KeyOf(request));
-  if (claim == _out.end()) return false;
+  if (claim == _out.end() || !IsLeftBehind(claim->second)) return false;
   claim->second.copies.push_back(request);
   return true;
 }
@@ -41,10 +45,7 @@ ApiRequest Claims::Settle(const ApiRequest& request) {
 }
 
 bool Claims::IsOrphanOut() const {
-  return std::ranges::any_of(_out, [](const auto& entry) {
-    const Claim& claim = entry.second;
-    return claim.isSent && !IsScreenThere(claim.first) && std::ranges::none_of(claim.copies, IsScreenThere);
-  });
+  return std::ranges::any_of(_out, [](const auto& entry) { return entry.second.isSent && IsLeftBehind(entry.second); });
 }
 
 }  // namespace brisquel

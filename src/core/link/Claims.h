@@ -9,11 +9,12 @@ namespace brisquel {
 
 // The claims that are out behind the connecting popup, known by what they claim: the same fields on the same path
 // claim the same thing, whatever the request's id. The server grants a claim once, and answers a repeat of it with
-// success too; so a copy of a claim sent from another copy of its screen is not sent, and shares the first one's reply.
+// success too; so a copy of a claim sent from another copy of its screen, once the first has gone, is not sent, and
+// shares the first one's reply. While a screen of the claim is there, its popup keeps the claim from being made again.
 // A request without the connecting popup is no claim: it may rightly go twice at once.
 class Claims {
  public:
-  // Whether the request is a copy of a claim that is out, which it then waits for.
+  // Whether the request is a copy of a claim that is out and whose screens have gone, which it then waits for.
   bool Join(const ApiRequest& request);
   // A claim waiting to be sent is out too, so that its copies join it; one that has gone may be left without a screen.
   void Open(const ApiRequest& request, bool isSent);
@@ -32,6 +33,8 @@ class Claims {
     bool isSent = false;
   };
   static Key KeyOf(const ApiRequest& request) { return {request.form, request.path, request.fields}; }
+  // Whether every screen of the claim has gone.
+  static bool IsLeftBehind(const Claim& claim);
 
   std::map<Key, Claim> _out;
 };
