@@ -47,12 +47,15 @@ void Button::RefreshLook() {
   if (!image) return;
 
   if (_looksDisabled) {
-    if (image->GetSprite() != _disabledSprite) _usualSprite = image->GetSprite();
-    if (image->GetColor() != _disabledColor) _usualColor = image->GetColor();
+    // Asked again while it still wears the look: what the look replaced is known already, and may be alike.
+    if (!_wearsDisabledLook || image->GetSprite() != _disabledSprite) _usualSprite = image->GetSprite();
+    if (!_wearsDisabledLook || image->GetColor() != _disabledColor) _usualColor = image->GetColor();
+    _wearsDisabledLook = true;
     if (_disabledSprite) image->SetSprite(_disabledSprite);
     if (_disabledColor) image->SetColor(*_disabledColor);
     return;
   }
+  _wearsDisabledLook = false;
   if (_disabledSprite && image->GetSprite() == _disabledSprite) image->SetSprite(_usualSprite);
   if (image->GetColor() == _disabledColor) image->SetColor(_usualColor);
 }

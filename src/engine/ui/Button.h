@@ -56,6 +56,8 @@ class Button : public Control {
   Color _usualColor;
   bool _looksDisabled = false;
   bool _disabledLookAsked = false;
+  // The image shows the disabled look that this button put on it, unless code has drawn over it since.
+  bool _wearsDisabledLook = false;
 
   bool _squashes = true;
   bool _held = false;
