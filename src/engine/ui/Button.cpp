@@ -23,6 +23,7 @@ void Button::Configure(const Props& props) {
   _sound = props.Asset<AudioClip>("sound");
   _squashes = props.Flag("squash", true);
   _disabledSprite = props.Asset<Sprite>("disabled-sprite");
+  _lookNode = props.String("look");
   if (props.Has("disabled-color")) _disabledColor = props.Tint("disabled-color");
 }
 
@@ -43,7 +44,7 @@ void Button::RefreshLook() {
   const bool disabled = !IsInteractable() || _disabledLookAsked;
   if (_looksDisabled == disabled) return;
   _looksDisabled = disabled;
-  const auto image = GetNode()->TryGet<Image>();
+  const auto image = (_lookNode.empty() ? GetNode() : GetNode()->Child(_lookNode))->TryGet<Image>();
   if (!image) return;
 
   if (_looksDisabled) {

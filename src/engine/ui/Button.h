@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
@@ -49,6 +50,8 @@ class Button : public Control {
   Event<> _pressed;
   Event<> _released;
 
+  // The child whose Image wears the disabled look; none for the button's own.
+  std::string _lookNode;
   Sprite _disabledSprite;
   std::optional<Color> _disabledColor;
   // What the disabled look has replaced.

@@ -53,6 +53,7 @@ class GameplayManager final : public GameplayManagerBase {
   void CheckEnergyCallback();
   void PlayAgainCallback() const { _endGamePanel->Hide(); }
   // Tells the player when there is none.
+  void WirePlayAgain(const Handle<Button>& button, void (GameplayManager::*play)());
   bool HasEnergy() const;
 
   Handle<GameplayTriggersManager> _triggers;
