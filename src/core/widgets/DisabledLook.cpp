@@ -1,11 +1,14 @@
 #include "core/widgets/DisabledLook.h"
 
+#include <utility>
+
 namespace brisquel {
 
 void DisabledLook::While(const Handle<Button>& button, std::function<bool()> cannotAct) {
   Handle<DisabledLook> look = button->GetNode()->TryGet<DisabledLook>();
   if (!look) look = button->GetNode()->Add<DisabledLook>();
   look->_cannotAct = std::move(cannotAct);
+  look->_asked.reset();
   look->Update();
 }
 
@@ -15,9 +18,8 @@ void DisabledLook::UntilEntered(const Handle<Button>& button, const Handle<TextF
 
 void DisabledLook::Update() {
   if (!_cannotAct) return;
-  const auto button = Get<Button>();
   const bool cannot = _cannotAct();
-  if (button->LooksDisabled() != cannot) button->SetLooksDisabled(cannot);
+  if (std::exchange(_asked, cannot) != cannot) Get<Button>()->SetLooksDisabled(cannot);
 }
 
 }  // namespace brisquel

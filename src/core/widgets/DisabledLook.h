@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,8 @@ class DisabledLook final : public Component {
   void Update() override;
 
   std::function<bool()> _cannotAct;
+  // What this last asked of the button; none before it has asked.
+  std::optional<bool> _asked;
 };
 
 }  // namespace brisquel
