@@ -52,8 +52,8 @@ class GameplayManager final : public GameplayManagerBase {
   void ReportLossThen(void (GameplayManager::*next)());
   void CheckEnergyCallback();
   void PlayAgainCallback() const { _endGamePanel->Hide(); }
-  // Tells the player when there is none.
   void WirePlayAgain(const Handle<Button>& button, void (GameplayManager::*play)());
+  // Tells the player when there is none.
   bool HasEnergy() const;
 
   Handle<GameplayTriggersManager> _triggers;

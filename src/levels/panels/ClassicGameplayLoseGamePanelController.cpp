@@ -5,8 +5,8 @@
 #include "core/widgets/PriceTag.h"
 #include "data/GeneralInfo.h"
 #include "data/save/Wallet.h"
-#include "engine/scene/Bind.h"
 #include "engine/render/text/Text.h"
+#include "engine/scene/Bind.h"
 #include "engine/ui/Button.h"
 #include "rules/Counters.h"
 
@@ -36,10 +36,11 @@ void Panel::SetContinue(bool canContinue) {
   const bool adSpent = save::DailyUsesLeft(rules::daily::kContinueAd) <= 0;
   Child<Button>("ContinueAd")->SetLooksDisabled(!canContinue || adSpent);
   if (adSpent) Child<Text>("ContinueAd/Price/Label")->SetText(kSpentAdLabel);
-  for (const auto& [offer, currency] : kPricedOffers) {
+  for (const auto& [name, currency] : kPricedOffers) {
+    const std::string offer = name;
     Child<Button>(offer)->SetLooksDisabled(!canContinue);
-    if (canContinue) PriceTag::Mark(Child(offer + std::string("/Price/Label")), {currency, rules::ContinuePrice(currency)},
-                                    Child(offer + std::string("/Price")));
+    if (!canContinue) continue;
+    PriceTag::Mark(Child(offer + "/Price/Label"), {currency, rules::ContinuePrice(currency)}, Child(offer + "/Price"));
   }
 }
 

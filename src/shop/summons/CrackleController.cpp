@@ -74,8 +74,8 @@ void CrackleController::LoadPrices() const {
   const rules::BannerState banner = LoadBannerState(_selectedBannerCode);
   for (const auto& [name, multi] : {std::pair{kSingleButton, false}, std::pair{kMultiButton, true}}) {
     const auto button = Scenes::Child(name);
-    ShowPrice(button->Child("Price"), {rules::currency::kEmbers, rules::PlanSummon(banner, multi, rules::kNoBoost).cost},
-              button);
+    ShowPrice(button->Child("Price"),
+              {rules::currency::kEmbers, rules::PlanSummon(banner, multi, rules::kNoBoost).cost}, button);
   }
 }
 

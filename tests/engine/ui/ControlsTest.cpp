@@ -122,8 +122,8 @@ TEST_F(ControlsTest, AButtonThatCanActAgainGetsItsOwnLookBack) {
       {"interactable", [](Button& button, bool acts) { button.SetInteractable(acts); }},
       {"looks", [](Button& button, bool acts) { button.SetLooksDisabled(!acts); }},
   };
-  for (const auto& [name, look, disabledSprite] : {std::tuple{"Go", "Go", "Off"}, std::tuple{"Alike", "Alike", "Go"},
-                                                   std::tuple{"Card", "Card/Plate", "Off"}}) {
+  for (const auto& [name, look, disabledSprite] :
+       {std::tuple{"Go", "Go", "Off"}, std::tuple{"Alike", "Alike", "Go"}, std::tuple{"Card", "Card/Plate", "Off"}}) {
     const auto button = _root->Child<Button>(name);
     const auto image = _root->Child<Image>(look);
     const Sprite usualSprite = image->GetSprite();
