@@ -31,8 +31,11 @@ void ShopStockPanel::Awake() {
   _refreshWithEmbersButton->Child<Text>("Label")->SetText(std::to_string(_stock.embersCost));
   PriceTag::Mark(_refreshWithEmbersButton->Child("Label"), {kEmbers, _stock.embersCost},
                  _refreshWithEmbersButton->GetNode());
-  DisabledLook::While(_refreshWithEmbersButton, [this] { return !Refusal(true).empty(); });
-  DisabledLook::While(_refreshWithAdButton, [this] { return !Refusal(false).empty(); });
+  for (const bool withEmbers : {true, false}) {
+    DisabledLook::While(
+        withEmbers ? _refreshWithEmbersButton : _refreshWithAdButton,
+        [panel = Handle<ShopStockPanel>(this), withEmbers] { return !panel->Refusal(withEmbers).empty(); });
+  }
   LoadAdRefreshButton();
 }
 
