@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
@@ -49,6 +50,8 @@ class Button : public Control {
   Event<> _pressed;
   Event<> _released;
 
+  // The child whose Image wears the disabled look; none for the button's own.
+  std::string _lookNode;
   Sprite _disabledSprite;
   std::optional<Color> _disabledColor;
   // What the disabled look has replaced.
@@ -56,6 +59,8 @@ class Button : public Control {
   Color _usualColor;
   bool _looksDisabled = false;
   bool _disabledLookAsked = false;
+  // The image shows the disabled look that this button put on it, unless code has drawn over it since.
+  bool _wearsDisabledLook = false;
 
   bool _squashes = true;
   bool _held = false;
