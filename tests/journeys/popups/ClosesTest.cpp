@@ -94,11 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         Panel{"Privacy", "OptionsMenu", {"OtherTab", "PrivacyButton"}, "PrivacyPanel/Frame", "ClosePrivacyButton"},
         Panel{"Avatars", "StatusMenu", {"ChangeAvatarButton"}, "ChangeAvatarPanel/Frame", "ChangeAvatarPanel/Close"},
         Panel{"News", "", {"NewsBanner"}, "ShowNewsPanel/Frame", "ShowNewsPanel/Close"},
-        Panel{"EmbersLadder",
-              "",
-              {"ShowEmbersAdPanelButton"},
-              "EmbersAdStepUpPanel/Frame",
-              "EmbersAdStepUpPanel/Close"},
+        Panel{
+            "EmbersLadder", "", {"ShowEmbersAdPanelButton"}, "EmbersAdStepUpPanel/Frame", "EmbersAdStepUpPanel/Close"},
         Panel{"BarRewards",
               "",
               {"InventoryButton", "LunchboxBarButton"},
@@ -112,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
               "DailyTaskPanel/Close"},
         Panel{
             "Mailbox", "", {"UtilityCenterButton", "UtilityMailboxButton"}, "MailboxPanel/Frame", "MailboxPanel/Close"},
-        Panel{"SummonDetails", "", {"CrackleButton", "ShowDetailsButton"}, "ShowDetailsPanel/Frame", "CloseDetailsButton"},
+        Panel{"SummonDetails",
+              "",
+              {"CrackleButton", "ShowDetailsButton"},
+              "ShowDetailsPanel/Frame",
+              "CloseDetailsButton"},
         Panel{"LuckyBoost", "", {"CrackleButton", "MultiCrackleButton"}, "LuckyBoostPanel/Frame", "CloseBoostButton"},
         Panel{"Merchant", "ShopMenu", {"Merchant1/OfferButton"}, "BuyPPPanel/Frame", "BuyPPPanel/Close"},
         Panel{"SupplyInfo",
@@ -143,11 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
               {"LeaderboardsButton"},
               "LeaderboardsPanel/Frame",
               "CloseLeaderboardButton"},
-        Panel{"EndlessBoard",
-              "EndlessMenu",
-              {"LeaderboardButton"},
-              "LeaderboardsPanel/Frame",
-              "CloseLeaderboardButton"}),
+        Panel{"Customize", "EndlessMenu", {"CustomizeButton"}, "CustomizePanel/Frame", "CustomizeBackButton"},
+        Panel{
+            "EndlessBoard", "EndlessMenu", {"LeaderboardButton"}, "LeaderboardsPanel/Frame", "CloseLeaderboardButton"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
