@@ -29,6 +29,8 @@ class Button : public Control {
   // The disabled look on a button that still answers taps, as one whose tap only says why it cannot act now.
   void SetLooksDisabled(bool looksDisabled);
   bool LooksDisabled() const { return _looksDisabled; }
+  // Empty for a silent button.
+  const AudioClip& Sound() const { return _sound; }
 
  protected:
   void Configure(const Props& props) override;
