@@ -18,6 +18,8 @@ constexpr char kApp[] = "APP";
 constexpr char kInfo[] = "INFO";
 constexpr char kPlayer[] = "PLAYER";
 constexpr char kFile[] = "FILE";
+// Of a bundle's row only.
+constexpr char kFileSize[] = "FileSize";
 
 int StoredVersion(std::string_view type, const std::string& name) {
   if (type == kFile) return GameSaveManager::LoadAssetBundleVersion(name, 0);
@@ -45,7 +47,9 @@ void DataUpdaterManager::SetServerVersions(const Json& rows) {
   for (const Json& row : rows.Items()) {
     const auto group = _serverVersions.find(row["VersionType"].Text());
     if (group == _serverVersions.end()) throw Error("unknown type in the version row {}", row.Dump());
-    group->second.push_back({row["VersionCode"].Text(), row["VersionNumber"].Int()});
+    const int64_t bytes = std::max<int64_t>(row.Find(kFileSize).value_or(Json(0)).Long(), 0);
+    group->second.push_back(
+        {row["VersionCode"].Text(), row["VersionNumber"].Int(), static_cast<std::uintmax_t>(bytes)});
   }
 }
 
@@ -68,7 +72,7 @@ void DataUpdaterManager::CheckPlayerDataUpdates(ImportCallback callback, ImportP
                                                    std::move(callback), progress, showConnecting);
 }
 
-void DataUpdaterManager::CheckAssetBundlesUpdates(ImportCallback callback, ImportProgress progress) const {
+void DataUpdaterManager::CheckAssetBundlesUpdates(BundlesCallback callback, ImportProgress progress) const {
   DownloadAssetBundles(Changed(kFile), std::move(callback), progress);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/import/BundleDownload.h"
 #include "data/import/Import.h"
 #include "engine/base/Json.h"
 
@@ -28,7 +29,7 @@ class DataUpdaterManager {
   void CheckInfoDataUpdates(ImportCallback callback, ImportProgress progress) const;
   void CheckPlayerDataUpdates(ImportCallback callback, ImportProgress progress, bool forceUpdate,
                               bool showConnecting) const;
-  void CheckAssetBundlesUpdates(ImportCallback callback, ImportProgress progress) const;
+  void CheckAssetBundlesUpdates(BundlesCallback callback, ImportProgress progress) const;
   // This table changes with the day, though its version does not.
   void ImportDailyLogin(ImportCallback callback) const;
 

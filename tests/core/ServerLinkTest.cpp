@@ -21,6 +21,7 @@ namespace brisquel {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr char kPath[] = "/api/any/thing.php?pValue=";
@@ -149,9 +150,9 @@ class Asker final : public Component {
  public:
   static constexpr char kAnswersKey[] = "test.answers";
 
-  void Ask(bool inAlert) {
+  void Ask(bool inAlert, bool showConnecting = true) {
     _label = Node::Create("Label", GetNode())->Add<Text>();
-    NetworkManager::ServerRequest(kPath, {}, Bind(this, &Asker::Answered, inAlert));
+    NetworkManager::ServerRequest(kPath, {}, Bind(this, &Asker::Answered, inAlert), {}, showConnecting);
   }
 
  private:
@@ -189,6 +190,50 @@ TEST_F(ServerLinkTest, AReplyWhoseScreenHasGoneKeepsTheSaveAndDrawsNothing) {
   }
   Boot();
   EXPECT_EQ(GameSaveManager::LoadValueFromFile(Asker::kAnswersKey, 0), answers);
+}
+
+// A panel closed while its claim is out, and opened again: another claim of the copy waits for the first's reply,
+// which may change what it asks, and the copy's same claim joins the first, whose one reply is counted once and shown
+// on the copy.
+TEST_F(ServerLinkTest, AClaimMadeAgainFromTheNextCopyOfItsScreenIsSentAndCountedOnce) {
+  _script = {{200, "answered"}, {200, "other"}};
+  const std::string claimUrl = UrlEncode(Enciphered("jwt"));
+  Http::SetHolds([&](const std::string& url) { return url.ends_with(claimUrl); });
+  const auto first = Node::Create("Panel", MainCanvas());
+  first->Add<Asker>()->Ask(false);
+  Step();
+  first->Destroy();
+  Step();
+  const auto again = Node::Create("Panel", MainCanvas());
+  NetworkManager::ServerRequest(kPath, {"other"}, {});
+  again->Add<Asker>()->Ask(false);
+  RunFor(1);
+  EXPECT_THAT(_payloads, IsEmpty());
+  EXPECT_TRUE(Node::Find("ConnectingPopup(Clone)"));
+
+  Http::SetHolds({});
+  RunFor(1);
+  EXPECT_THAT(_payloads, ElementsAre(Enciphered("jwt"), Enciphered("jwt#@#other")));
+  EXPECT_EQ(GameSaveManager::LoadValueFromFile(Asker::kAnswersKey, 0), 1);
+  EXPECT_EQ(again->Children().front()->Get<Text>()->GetText(), "answered");
+  EXPECT_FALSE(Node::Find("ConnectingPopup(Clone)"));
+}
+
+// Only a request behind the connecting popup is a claim: one without it goes again from the next copy of its screen.
+TEST_F(ServerLinkTest, ARequestWithoutTheConnectingPopupGoesAgainFromTheNextCopy) {
+  _script = {{200, "answered"}, {200, "again"}};
+  Http::SetPace(Http::Pace::Held);
+  const auto first = Node::Create("Panel", MainCanvas());
+  first->Add<Asker>()->Ask(false, false);
+  Step();
+  first->Destroy();
+  Step();
+  const auto again = Node::Create("Panel", MainCanvas());
+  again->Add<Asker>()->Ask(false, false);
+  Http::SetPace(Http::Pace::Lockstep);
+  RunFor(1);
+  EXPECT_EQ(_payloads.size(), 2);
+  EXPECT_EQ(GameSaveManager::LoadValueFromFile(Asker::kAnswersKey, 0), 2);
 }
 
 }  // namespace

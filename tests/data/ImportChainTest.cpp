@@ -1,4 +1,5 @@
 #include "core/alerts/AlertPopupManager.h"
+#include "core/game/GameManagerScript.h"
 #include "core/link/NetworkManager.h"
 #include "data/GeneralInfo.h"
 #include "data/ImportTest.h"
@@ -8,6 +9,7 @@
 #include "data/save/SaveKeys.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Digest.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestPlayer.h"
 
 namespace brisquel {
@@ -17,6 +19,16 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+// The names of the files in the bundle folder, but for the file of their versions.
+std::vector<std::string> BundleFiles() {
+  std::vector<std::string> names;
+  std::error_code none;
+  for (const auto& entry : std::filesystem::directory_iterator(GameManagerScript::GetAssetBundlesPath(), none)) {
+    if (!entry.path().filename().string().starts_with("ab_versions")) names.push_back(entry.path().filename());
+  }
+  return names;
+}
 
 TEST_F(ImportTest, AfterTheFirstImportNothingIsNew) {
   ASSERT_TRUE(ImportAll());
@@ -92,6 +104,26 @@ TEST_F(ImportTest, AFailedDownloadKeepsTheInstalledBundle) {
   EXPECT_EQ(ImportBundles(), false);
   EXPECT_EQ(Installed("one"), "first");
   EXPECT_TRUE(Updater().CheckDataUpdatesAvailability());
+}
+
+// A bundle that finds no room on the disk is not asked for again: the download ends at once, tells the room that the
+// bundles still take, leaves nothing of the file behind, and goes on from there once there is room.
+TEST_F(ImportTest, ABundleThatFindsNoRoomEndsTheDownloadAndResumesOnceThereIsRoom) {
+  constexpr rlim_t kRoom = 1 << 20;
+  const std::string big(2 * kRoom, 'b');
+  PublishBundle("big", big);
+  ASSERT_TRUE(Load() == true && ImportInfo() == true && ImportPlayer() == true);
+  FileSizeLimit limit(kRoom);
+  EXPECT_EQ(ImportBundles(), false);
+  EXPECT_THAT(_requests, ElementsAre(EndsWith("/big")));
+  ASSERT_EQ(_bundlesDownloaded->end, BundlesDownloaded::End::DiskFull);
+  EXPECT_GT(_bundlesDownloaded->roomNeeded, big.size() + Installed("one").size() + Installed("two").size());
+  EXPECT_THAT(BundleFiles(), IsEmpty());
+
+  limit.Lift();
+  EXPECT_EQ(ImportBundles(), true);
+  EXPECT_THAT(_requests, SizeIs(6));
+  EXPECT_EQ(Installed("big"), big);
 }
 
 TEST_F(ImportTest, ABundleInUseGivesItsNewAssetsOnceReplaced) {

@@ -89,7 +89,13 @@ std::optional<bool> ImportTest::ImportPlayer(bool force) {
 }
 
 std::optional<bool> ImportTest::ImportBundles() {
-  return Run([this](ImportCallback done) { Updater().CheckAssetBundlesUpdates(done, _progress); });
+  return Run([this](ImportCallback done) {
+    const BundlesCallback ended(done, [this, done](BundlesDownloaded downloaded) {
+      _bundlesDownloaded = downloaded;
+      done(downloaded.end == BundlesDownloaded::End::Done);
+    });
+    Updater().CheckAssetBundlesUpdates(ended, _progress);
+  });
 }
 
 bool ImportTest::ImportAll() {

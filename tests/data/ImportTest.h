@@ -45,6 +45,8 @@ class ImportTest : public DataTest {
   std::vector<std::string> _percents;
   // A request whose address ends so loses its reply.
   std::optional<std::string> _lostFile;
+  // How the last download of bundles ended.
+  std::optional<BundlesDownloaded> _bundlesDownloaded;
 };
 
 }  // namespace brisquel

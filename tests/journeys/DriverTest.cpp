@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/save/GameSaveManager.h"
 #include "driver/Autoplay.h"
 #include "driver/Journey.h"
 #include "driver/Monkey.h"
@@ -39,6 +40,15 @@ TEST(Driver, RandomPlayComparesTheSaveWhenItRestartsAtACalmMoment) {
   game.Set("currency.C01", "12345");
   EXPECT_THAT([&] { Monkey(game, 1, kEveryTime).Play(3); },
               ThrowsMessage<DriveFailure>(HasSubstr("a restart changed the save:\n  currency.C01: \"12345\"")));
+}
+
+// A value that never reached the disk is gone after a restart, and the comparison names it, even an empty one.
+TEST(Driver, ARestartThatDeletesAKeyChangedTheSave) {
+  Journey game(PlayerKind::Ready);
+  GameSaveManager::SaveKeyToFile("probe.word", "kept");
+  GameSaveManager::SaveKeyToFile("probe.empty", "");
+  EXPECT_THAT([&] { game.RestartAndCompare(); },
+              ThrowsMessage<DriveFailure>(HasSubstr("\n  probe.empty: deleted\n  probe.word: deleted")));
 }
 
 TEST(Driver, TapsOnlyWhatAPersonCould) {

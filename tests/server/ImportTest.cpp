@@ -77,6 +77,15 @@ TEST_F(Imports, VersionsFollowContent) {
   EXPECT_EQ(info.at("dailylogin"), 1);
   EXPECT_NE(Versions("FILE").at("pops"), files.at("pops"));
   EXPECT_EQ(Versions("FILE").at("music"), files.at("music"));
+
+  // A bundle's row tells the room that it and its manifest take on the game's disk.
+  constexpr int kArchiveBytes = 5000;
+  std::ofstream(_folder.Path() / "pops") << std::string(kArchiveBytes, 'p');
+  const auto size = [this](const char* bundle) {
+    return Table(Import("version")).Get({{"VersionCode", bundle}, {"VersionType", "FILE"}}).Int("FileSize");
+  };
+  EXPECT_EQ(size("pops"), kArchiveBytes + std::ssize(std::string("name: pops\nhash: 01ff\n")));
+  EXPECT_EQ(size("music"), std::ssize(std::string("hash: 1234\n")));
 }
 
 TEST_F(Imports, TheDateChangeRefillsWhatIsDailyOnceAndOnlyWhenDue) {

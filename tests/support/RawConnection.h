@@ -28,8 +28,8 @@ class RawConnection {
 
   // False once the server has closed, or the handshake failed.
   bool Send(std::string_view bytes);
-  // The status of a whole reply, or 0 if the connection closed without one.
-  int ReadReply(Clock::duration wait = kWait);
+  // The status of a whole reply, or 0 if the connection closed without one. Its bytes are kept when given where.
+  int ReadReply(Clock::duration wait = kWait, std::string* kept = nullptr);
   // The server has closed its end within the wait. Whatever it sent is skipped.
   bool Closed(Clock::duration wait = kWait);
   // The server has ended the connection within the wait, seen without reading what it sent: a close resets a
@@ -64,7 +64,7 @@ inline sockaddr_in Address(const std::string& text, int port) {
 inline constexpr timeval kSocketWait{.tv_sec = 2};
 
 // Takes the reply at the start of the bytes once it is whole, and gives its status; else 0.
-inline int TakeWhole(std::string& read) {
+inline int TakeWhole(std::string& read, std::string* kept) {
   constexpr std::string_view kHeadEnd = "\r\n\r\n", kLength = "Content-Length: ";
   const size_t headEnd = read.find(kHeadEnd);
   if (headEnd == read.npos) return 0;
@@ -73,6 +73,7 @@ inline int TakeWhole(std::string& read) {
   const size_t whole = headEnd + kHeadEnd.size() + length;
   if (read.size() < whole) return 0;
   const int status = std::stoi(read.substr(read.find(' ') + 1));
+  if (kept) kept->assign(read, 0, whole);
   read.erase(0, whole);
   return status;
 }
@@ -107,11 +108,11 @@ inline bool RawConnection::Send(std::string_view bytes) {
   return true;
 }
 
-inline int RawConnection::ReadReply(Clock::duration wait) {
+inline int RawConnection::ReadReply(Clock::duration wait, std::string* kept) {
   const auto deadline = Clock::now() + wait;
   char bytes[16 * 1024];
   while (Clock::now() < deadline) {
-    if (const int status = raw_connection::TakeWhole(_read)) return status;
+    if (const int status = raw_connection::TakeWhole(_read, kept)) return status;
     const ssize_t read = _ssl ? SSL_read(_ssl, bytes, sizeof bytes) : recv(_socket, bytes, sizeof bytes, 0);
     if (read > 0) {
       _read.append(bytes, static_cast<size_t>(read));
@@ -119,7 +120,7 @@ inline int RawConnection::ReadReply(Clock::duration wait) {
       break;
     }
   }
-  return raw_connection::TakeWhole(_read);
+  return raw_connection::TakeWhole(_read, kept);
 }
 
 inline bool RawConnection::Closed(Clock::duration wait) {

@@ -1,3 +1,8 @@
+#include <map>
+#include <ranges>
+#include <set>
+#include <string>
+
 #include "core/save/GameSaveManager.h"
 #include "data/save/SaveKeys.h"
 #include "driver/Driver.h"
@@ -56,12 +61,24 @@ void Compare(const std::string& path, const Json& before, const Json& after, std
 void Driver::RestartAndCompare() {
   Snapshot before = TakeSnapshot();
   Restart();
+  Snapshot after = TakeSnapshot();
+  std::set<std::string> names;
+  for (const Snapshot* side : {&before, &after}) {
+    std::ranges::copy(std::views::keys(*side), std::inserter(names, names.end()));
+  }
   std::string changes;
-  for (const auto& [key, value] : TakeSnapshot()) {
+  for (const std::string& key : names) {
+    const auto was = before.find(key);
+    const auto is = after.find(key);
     // A level's start zeroes this count, and the import counts anew the boosts that wait for a replay. Their own keys
     // are compared.
-    if (key == keys::kActiveBoostsTotal && before[key] == "0") continue;
-    if (before[key] != value) Compare(key, AsJson(before[key]), AsJson(value), changes);
+    if (key == keys::kActiveBoostsTotal && was != before.end() && was->second == "0") continue;
+    // A key that the restart deletes, or writes anew, is a change even where its other side would read as empty.
+    if (was == before.end() || is == after.end()) {
+      changes += fmt::format("\n  {}: {}", key, is == after.end() ? "deleted" : "written as " + is->second);
+      continue;
+    }
+    if (was->second != is->second) Compare(key, AsJson(was->second), AsJson(is->second), changes);
   }
   if (!changes.empty()) Fail("a restart changed the save:" + changes);
 }

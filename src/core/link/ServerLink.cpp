@@ -63,18 +63,40 @@ void ServerLink::ShowGenericError() {
 
 void ServerLink::Begin(ApiRequest request) {
   GameManagerScript::LogOnFile("ENCODED API :  " + request.LoggedUrl());
+  // A screen that has gone and come back may claim again what its first copy claimed.
+  if (_claims.Join(request)) return BlockScreen();
   request.id = NewRequestId();
+  if (HoldBack(request)) return BlockScreen();
   request.jwt = _jwt;
   Send(request);
 }
 
+// A sign-in is never held back: a late reply may wait for a re-login.
+bool ServerLink::HoldBack(const ApiRequest& request) {
+  if (!request.showConnecting || request.form == ApiRequest::Form::SignIn || !_claims.IsOrphanOut()) return false;
+  _claims.Open(request, false);
+  _heldBack.push_back(request);
+  return true;
+}
+
+void ServerLink::SendHeldBack() {
+  if (_claims.IsOrphanOut()) return;
+  for (ApiRequest& request : std::exchange(_heldBack, {})) {
+    request.jwt = _jwt;
+    Send(request);
+  }
+}
+
 void ServerLink::Send(const ApiRequest& request) {
+  _claims.Open(request, true);
   Http::Get(request.ToHttp(), [this, request](const HttpResponse& response) {
     if (request.showConnecting) {
       --_blockingRequests;
       ReleaseScreenIfIdle();
     }
-    Attempt(request, response.error, [&] { Receive(request, response); });
+    const ApiRequest settled = _claims.Settle(request);
+    Attempt(settled, response.error, [&] { Receive(settled, response); });
+    SendHeldBack();
   });
   if (!request.showConnecting) return;
   ++_blockingRequests;
@@ -82,7 +104,7 @@ void ServerLink::Send(const ApiRequest& request) {
 }
 
 void ServerLink::ReleaseScreenIfIdle() const {
-  if (_blockingRequests == 0 && !IsReconnectionLogin()) GameManagerScript::StopConnectingPopup();
+  if (_blockingRequests == 0 && _heldBack.empty() && !IsReconnectionLogin()) GameManagerScript::StopConnectingPopup();
 }
 
 void ServerLink::Receive(const ApiRequest& request, const HttpResponse& response) {
@@ -127,6 +149,7 @@ void ServerLink::Refuse(const ApiRequest& request, const Reply& reply) {
 }
 
 void ServerLink::OfferRetry(ApiRequest request) {
+  _claims.Open(request, true);
   const auto resume = [this, request] { ResumeRequest(request); };
   try {
     AlertPopupManager::AlertPopup(kConnectionErrorAlert, kConnectionLost, resume);
@@ -143,6 +166,7 @@ void ServerLink::ResumeRequest(ApiRequest request) {
 
 void ServerLink::RenewToken(ApiRequest request) {
   if (request.jwt != _jwt && !IsReconnectionLogin()) return Replay(std::move(request));
+  _claims.Open(request, true);
   if (request.showConnecting) BlockScreen();
   _awaitingLogin.push_back(std::move(request));
   if (_awaitingLogin.size() > 1) return;
@@ -151,11 +175,13 @@ void ServerLink::RenewToken(ApiRequest request) {
   const auto refuseAll = [this] {
     const Reply refusal(rules::JoinFields({"", rules::error_code::kSignInFailed}));
     for (const ApiRequest& waiting : EndReconnectionLogin()) {
-      Attempt(waiting, "", [&] {
-        Refuse(waiting, refusal);
-        Abandon(waiting);
+      const ApiRequest settled = _claims.Settle(waiting);
+      Attempt(settled, "", [&] {
+        Refuse(settled, refusal);
+        Abandon(settled);
       });
     }
+    SendHeldBack();
   };
   try {
     PlayerAuthenticationManager::LoginPlayer(ReplyCallback(kNoScreen, resume), EndCallback(kNoScreen, refuseAll));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/link/ApiRequest.h"
+#include "core/link/Claims.h"
 
 namespace brisquel {
 
@@ -16,6 +17,9 @@ class ServerLink {
   std::function<void(const std::string&)> exceptionObserver;
 
  private:
+  // Whether the request waits for a late reply before it is sent.
+  bool HoldBack(const ApiRequest& request);
+  void SendHeldBack();
   void Send(const ApiRequest& request);
   void ReleaseScreenIfIdle() const;
   void Receive(const ApiRequest& request, const HttpResponse& response);
@@ -38,6 +42,10 @@ class ServerLink {
   int _blockingRequests = 0;
   // Refused for their expired token. They share one re-login.
   std::vector<ApiRequest> _awaitingLogin;
+  Claims _claims;
+  // Claims made while a claim whose screen has gone was out. They wait for its reply, which may change what they act
+  // on: an old level's result would end the new play.
+  std::vector<ApiRequest> _heldBack;
 };
 
 }  // namespace brisquel

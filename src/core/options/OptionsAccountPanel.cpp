@@ -6,7 +6,7 @@
 #include "core/game/StatusBar.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
-#include "core/widgets/EntryNeeded.h"
+#include "core/widgets/DisabledLook.h"
 #include "data/save/Profile.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
@@ -32,7 +32,7 @@ void OptionsAccountPanel::Awake() {
   Child<Button>("SignOutButton")->OnClick(this, &OptionsAccountPanel::AskToSignOut);
   const auto redeem = Child<Button>("RedeemCodeButton");
   redeem->OnClick(this, &OptionsAccountPanel::RedeemCode);
-  EntryNeeded::Watch(redeem, Child<TextField>("RedeemCodeField"), 1);
+  DisabledLook::UntilEntered(redeem, Child<TextField>("RedeemCodeField"), 1);
 }
 
 void OptionsAccountPanel::LoadAccountTab() const {

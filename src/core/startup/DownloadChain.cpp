@@ -1,6 +1,7 @@
 #include "core/startup/DownloadChain.h"
 
 #include "core/alerts/AlertPopupManager.h"
+#include "core/startup/DiskFullText.h"
 #include "data/DataUpdaterManager.h"
 
 namespace brisquel {
@@ -38,8 +39,10 @@ void DownloadChain::DownloadAssetBundlesCallback(bool playerImported) {
   DataUpdaterManager::Instance().CheckAssetBundlesUpdates(Bind(this, &DownloadChain::StartGameCallback), _progress);
 }
 
-void DownloadChain::StartGameCallback(bool bundlesDownloaded) {
-  if (!bundlesDownloaded) return OfferRetry("Assets download failed, please retry");
+void DownloadChain::StartGameCallback(BundlesDownloaded downloaded) {
+  using End = BundlesDownloaded::End;
+  if (downloaded.end == End::DiskFull) return OfferRetry(DiskFullText(downloaded.roomNeeded, downloaded.roomFree));
+  if (downloaded.end == End::Failed) return OfferRetry("Assets download failed, please retry");
   OnDownloadFinished();
   Hide();
 }

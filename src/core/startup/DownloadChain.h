@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "data/import/BundleDownload.h"
 #include "data/import/Import.h"
 #include "engine/ui/Button.h"
 
@@ -27,7 +28,7 @@ class DownloadChain : public Component {
  private:
   void ImportPlayerDataCallback(bool infoImported);
   void DownloadAssetBundlesCallback(bool playerImported);
-  void StartGameCallback(bool bundlesDownloaded);
+  void StartGameCallback(BundlesDownloaded downloaded);
   void OfferRetry(std::string_view problem) const;
 
   Handle<Node> _downloadProgressPanel;

@@ -13,6 +13,7 @@ class PriceTag final : public Component {
   static void Mark(const Handle<Node>& number, const rules::Reward& cost, const Handle<Node>& card = {});
 
  private:
+  void OnEnable() override { Update(); }
   void Update() override;
   void Look();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/link/ViewCallback.h"
@@ -12,6 +13,8 @@ namespace brisquel {
 struct ImportEntry {
   std::string name;
   int version = 0;
+  // The room that a bundle and its manifest take on the disk, as the version list gives it; 0 where it does not.
+  std::uintmax_t bytes = 0;
 };
 
 // Ends one step of an update, on the screen that waits for it.

@@ -24,12 +24,14 @@ struct HttpResponse {
   // 0 when no reply began to arrive.
   int status = 0;
   bool isNetworkError = false;
-  // Empty unless there was a network or HTTP error.
+  // The reply came whole, but the file that it was to replace found no room: asking again cannot help.
+  bool isDiskFull = false;
+  // Empty unless there was a network, HTTP or disk error.
   std::string error;
   std::string body;
 
   bool IsHttpError() const { return status >= 400; }
-  bool IsGood() const { return !isNetworkError && status == 200; }
+  bool IsGood() const { return !isNetworkError && !isDiskFull && status == 200; }
 };
 
 // GET requests over kept connections. Callbacks run on the main loop, and never from within Get.

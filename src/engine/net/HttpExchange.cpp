@@ -135,6 +135,9 @@ HttpResponse HttpExchange::TakeResponse() {
   if (_response.IsGood() && !_request.downloadTo.empty()) {
     try {
       Shared<Disk>().Replace(_request.downloadTo, std::exchange(_response.body, {}));
+    } catch (const DiskFull& full) {
+      _response.isDiskFull = true;
+      _response.error = full.what();
     } catch (const std::exception& error) {
       Lose(error.what());
     }

@@ -23,6 +23,7 @@ void Button::Configure(const Props& props) {
   _sound = props.Asset<AudioClip>("sound");
   _squashes = props.Flag("squash", true);
   _disabledSprite = props.Asset<Sprite>("disabled-sprite");
+  _lookNode = props.String("look");
   if (props.Has("disabled-color")) _disabledColor = props.Tint("disabled-color");
 }
 
@@ -43,16 +44,19 @@ void Button::RefreshLook() {
   const bool disabled = !IsInteractable() || _disabledLookAsked;
   if (_looksDisabled == disabled) return;
   _looksDisabled = disabled;
-  const auto image = GetNode()->TryGet<Image>();
+  const auto image = (_lookNode.empty() ? GetNode() : GetNode()->Child(_lookNode))->TryGet<Image>();
   if (!image) return;
 
   if (_looksDisabled) {
-    if (image->GetSprite() != _disabledSprite) _usualSprite = image->GetSprite();
-    if (image->GetColor() != _disabledColor) _usualColor = image->GetColor();
+    // Asked again while it still wears the look: what the look replaced is known already, and may be alike.
+    if (!_wearsDisabledLook || image->GetSprite() != _disabledSprite) _usualSprite = image->GetSprite();
+    if (!_wearsDisabledLook || image->GetColor() != _disabledColor) _usualColor = image->GetColor();
+    _wearsDisabledLook = true;
     if (_disabledSprite) image->SetSprite(_disabledSprite);
     if (_disabledColor) image->SetColor(*_disabledColor);
     return;
   }
+  _wearsDisabledLook = false;
   if (_disabledSprite && image->GetSprite() == _disabledSprite) image->SetSprite(_usualSprite);
   if (image->GetColor() == _disabledColor) image->SetColor(_usualColor);
 }

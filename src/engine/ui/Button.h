@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +29,8 @@ class Button : public Control {
   // The disabled look on a button that still answers taps, as one whose tap only says why it cannot act now.
   void SetLooksDisabled(bool looksDisabled);
   bool LooksDisabled() const { return _looksDisabled; }
+  // Empty for a silent button.
+  const AudioClip& Sound() const { return _sound; }
 
  protected:
   void Configure(const Props& props) override;
@@ -49,6 +52,8 @@ class Button : public Control {
   Event<> _pressed;
   Event<> _released;
 
+  // The child whose Image wears the disabled look; none for the button's own.
+  std::string _lookNode;
   Sprite _disabledSprite;
   std::optional<Color> _disabledColor;
   // What the disabled look has replaced.
@@ -56,6 +61,8 @@ class Button : public Control {
   Color _usualColor;
   bool _looksDisabled = false;
   bool _disabledLookAsked = false;
+  // The image shows the disabled look that this button put on it, unless code has drawn over it since.
+  bool _wearsDisabledLook = false;
 
   bool _squashes = true;
   bool _held = false;

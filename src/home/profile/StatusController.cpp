@@ -8,6 +8,8 @@
 #include "core/link/NetworkManager.h"
 #include "core/rewards/RewardArt.h"
 #include "core/save/GameSaveManager.h"
+#include "core/widgets/DisabledLook.h"
+#include "core/widgets/PriceTag.h"
 #include "data/GeneralInfo.h"
 #include "data/save/Collection.h"
 #include "data/save/Powers.h"
@@ -32,6 +34,13 @@ namespace {
 using rules::currency::kEmbers;
 
 constexpr char kChangeNamePath[] = "/api/player/changePlayerName.php?pValue=";
+
+// Why the name cannot be changed to this one now; empty when it can.
+std::string_view RenameRefusal(const std::string& name) {
+  if (save::Balance(kEmbers) < rules::kNameChangeEmbers) return "Not enough Embers";
+  if (!rules::IsPlayerName(name)) return "Name must have 2-15 alphanumeric characters";
+  return "";
+}
 
 int PowersOwned() {
   int owned = 0;
@@ -68,6 +77,10 @@ void StatusController::Awake() {
   _changeNameButton->OnClick(this, &StatusController::ShowChangeNamePanel);
   _changeNameConfirmButton->OnClick(this, &StatusController::ChangeName);
   _changeNameCloseButton->OnClick(this, &StatusController::CloseChangeNamePanel);
+  PriceTag::Mark(_changeNamePanel->Child("Cost/Label"), {kEmbers, rules::kNameChangeEmbers},
+                 _changeNamePanel->Child("Cost"));
+  DisabledLook::While(_changeNameConfirmButton,
+                      [field = _changeNameInput] { return !RenameRefusal(field->GetText()).empty(); });
 }
 
 void StatusController::FindParts() {
@@ -153,12 +166,8 @@ void StatusController::CloseChangeNamePanel() const {
 
 void StatusController::ChangeName() {
   const std::string name = _changeNameInput->GetText();
-  if (save::Balance(kEmbers) < rules::kNameChangeEmbers) {
-    return AlertPopupManager::ShowActiveTextAlert("Not enough Embers");
-  }
-  if (!rules::IsPlayerName(name)) {
-    return AlertPopupManager::ShowActiveTextAlert("Name must have 2-15 alphanumeric characters");
-  }
+  const std::string_view refusal = RenameRefusal(name);
+  if (!refusal.empty()) return AlertPopupManager::ShowActiveTextAlert(refusal);
   NetworkManager::ServerRequestUTF8(kChangeNamePath, name, Bind(this, &StatusController::ChangeNameCallback, name));
 }
 

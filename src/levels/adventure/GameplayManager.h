@@ -52,6 +52,7 @@ class GameplayManager final : public GameplayManagerBase {
   void ReportLossThen(void (GameplayManager::*next)());
   void CheckEnergyCallback();
   void PlayAgainCallback() const { _endGamePanel->Hide(); }
+  void WirePlayAgain(const Handle<Button>& button, void (GameplayManager::*play)());
   // Tells the player when there is none.
   bool HasEnergy() const;
 

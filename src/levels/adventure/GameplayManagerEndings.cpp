@@ -6,6 +6,7 @@
 #include "core/game/MainCanvas.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
+#include "core/widgets/DisabledLook.h"
 #include "data/save/Energy.h"
 #include "data/save/Wallet.h"
 #include "engine/base/Random.h"
@@ -32,6 +33,10 @@ constexpr float kLosePopupSeconds = 2;
 // The first of his two lines comes four times in ten.
 void PlayBittercrabLine(std::string_view occasion) {
   MusicManager::PlayVoiceEffect(fmt::format("BitterCrab{}Game{}", occasion, Random::Int(0, 9) > 5 ? 1 : 2));
+}
+
+bool EnergyLeft() {
+  return save::LoadEnergy().value > 0;
 }
 
 void PayForContinue(const std::string& continueType) {
@@ -82,7 +87,7 @@ Routine GameplayManager::ShowWinGamePanel(WinSummary summary) {
   const auto panel = OpenPopup<ClassicGameplayWinGamePanelController>(kWinPanelBundle, "WinGamePanel");
   _endGamePanel = panel->GetNode();
   _endGamePanel->SetName("WinGamePanel");
-  _endGamePanel->Child<Button>("PlayAgain")->OnClick(this, &GameplayManager::PlayAgain);
+  WirePlayAgain(_endGamePanel->Child<Button>("PlayAgain"), &GameplayManager::PlayAgain);
   _endGamePanel->Child<Button>("Back")->OnClick(this, &GameplayManager::BackToLevelSelection);
   panel->InitPanel(std::move(summary));
 }
@@ -110,7 +115,7 @@ Routine GameplayManager::ShowLoseGamePanel() {
   panel->SetContinue(_canContinue);
   panel->Continued().Add(this, &GameplayManager::ContinueLostGame);
   _endGamePanel = panel->GetNode();
-  _endGamePanel->Child<Button>("Retry")->OnClick(this, &GameplayManager::LoseAndRetry);
+  WirePlayAgain(_endGamePanel->Child<Button>("Retry"), &GameplayManager::LoseAndRetry);
   _endGamePanel->Child<Button>("Back")->OnClick(this, &GameplayManager::LoseAndGoToLevelSelection);
 }
 
@@ -144,8 +149,14 @@ void GameplayManager::BackToLevelSelection() {
   GameManagerScript::LoadScene(_nextActionScene);
 }
 
+// Without energy its tap can only say so, and it looks it; the way back to the acts needs none.
+void GameplayManager::WirePlayAgain(const Handle<Button>& button, void (GameplayManager::*play)()) {
+  button->OnClick(this, play);
+  if (_nextActionScene != kActsScene) DisabledLook::While(button, [] { return !EnergyLeft(); });
+}
+
 bool GameplayManager::HasEnergy() const {
-  if (save::LoadEnergy().value > 0) return true;
+  if (EnergyLeft()) return true;
   AlertPopupManager::ShowActiveTextAlert("Not enough Energy", _endGamePanel);
   return false;
 }

@@ -2,10 +2,10 @@
 
 #include "core/alerts/AlertPopupManager.h"
 #include "core/game/GameManagerScript.h"
-#include "core/widgets/NotEnough.h"
 #include "core/widgets/PriceTag.h"
 #include "data/GeneralInfo.h"
 #include "data/save/Wallet.h"
+#include "engine/render/text/Text.h"
 #include "engine/scene/Bind.h"
 #include "engine/ui/Button.h"
 #include "rules/Counters.h"
@@ -16,6 +16,8 @@ namespace {
 
 using Panel = ClassicGameplayLoseGamePanelController;
 
+// The free video's plate once the day's one has been watched.
+constexpr char kSpentAdLabel[] = "USED";
 constexpr const char* kPricedOffers[][2] = {{"ContinueEmbers", rules::currency::kEmbers},
                                             {"ContinueCoin", rules::currency::kContinueCoin}};
 
@@ -27,20 +29,18 @@ void Panel::Awake() {
   Child<Button>("ContinueCoin")->OnClick(this, &Panel::ContinueWithItem);
 }
 
-// An offer that its tap would refuse wears the "not enough" look; a price keeps it up to date by itself.
+// An offer that its tap would refuse looks it: a spent one wears the disabled look on its plate, and a price that the
+// purse cannot pay the "not enough" look, which the price keeps up to date by itself.
 void Panel::SetContinue(bool canContinue) {
   _canContinue = canContinue;
-  const auto look = [this](const std::string& offer) {
-    return std::pair{Child(offer + "/Price"), Child(offer + "/Price/Label")};
-  };
-  const auto [adCard, adLabel] = look("ContinueAd");
-  ShowNotEnough(adCard, adLabel, !canContinue || save::DailyUsesLeft(rules::daily::kContinueAd) <= 0);
-  for (const auto& [offer, currency] : kPricedOffers) {
-    const auto [card, label] = look(offer);
-    if (!canContinue)
-      ShowNotEnough(card, label, true);
-    else
-      PriceTag::Mark(label, {currency, rules::ContinuePrice(currency)}, card);
+  const bool adSpent = save::DailyUsesLeft(rules::daily::kContinueAd) <= 0;
+  Child<Button>("ContinueAd")->SetLooksDisabled(!canContinue || adSpent);
+  if (adSpent) Child<Text>("ContinueAd/Price/Label")->SetText(kSpentAdLabel);
+  for (const auto& [name, currency] : kPricedOffers) {
+    const std::string offer = name;
+    Child<Button>(offer)->SetLooksDisabled(!canContinue);
+    if (!canContinue) continue;
+    PriceTag::Mark(Child(offer + "/Price/Label"), {currency, rules::ContinuePrice(currency)}, Child(offer + "/Price"));
   }
 }
 

@@ -39,7 +39,6 @@ void WorldsSelectDifficultyController::Awake() {
   LoadNotification();
 
   _currentDifficultyButton->Get<Button>()->OnClick(this, &Self::ToggleDifficultyPanel);
-  Child<Button>("DifficultyCover")->OnClick(this, &Self::ToggleDifficultyPanel);
   Child<Button>("CloseDifficultyButton")->OnClick(this, &Self::ToggleDifficultyPanel);
   for (int difficulty = 0; difficulty < rules::kDifficulties; ++difficulty) {
     Entry(difficulty)->Child<Button>("Choice")->OnClick(this, &Self::SetDifficulty, difficulty);
@@ -62,7 +61,7 @@ void WorldsSelectDifficultyController::MarkChosen(int difficulty) const {
 void WorldsSelectDifficultyController::SetDifficultySelectButton(int index, bool unlocked) const {
   const auto entry = Entry(index);
   ShowDifficulty(entry->Child("Choice"), index);
-  entry->Child("Frame")->SetShown(unlocked);
+  entry->Child("Glow")->SetShown(unlocked);
   entry->Child("Choice")->SetShown(unlocked);
   entry->Child("Locked")->SetShown(!unlocked);
   if (unlocked) return;

@@ -6,6 +6,7 @@
 #include "core/game/GameManagerScript.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
+#include "core/widgets/PriceTag.h"
 #include "data/GeneralInfo.h"
 #include "data/save/SaveKeys.h"
 #include "data/save/Wallet.h"
@@ -83,6 +84,7 @@ void WorldLevelsBoostLuckController::SetBoostLuckPanel() const {
 
   _boostLuckEmbersButton->SetInteractable(!_boostActive);
   _boostLuckEmbersButton->Child<Text>("Label")->SetText(std::to_string(GetEmbersCost()));
+  PriceTag::Mark(_boostLuckEmbersButton->Child("Label"), {kEmbers, GetEmbersCost()}, _boostLuckEmbersButton->GetNode());
 
   _stepText->SetText(fmt::format("AD STEP - {}", _currentStep));
   _stepNameText->SetText(ToUpper(GameSaveManager::LoadLocalizedString(kBoostName(_currentStep))));

@@ -37,6 +37,16 @@ std::map<std::string, int> BundleVersions(const std::filesystem::path& folder) {
   return versions;
 }
 
+std::uintmax_t BundleBytes(const std::filesystem::path& folder, const std::string& bundle) {
+  std::uintmax_t bytes = 0;
+  for (const std::string& file : {bundle, bundle + kManifestExtension}) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(folder / file, missing);
+    if (!missing) bytes += size;
+  }
+  return bytes;
+}
+
 std::shared_ptr<const FilePieces> OpenBundleFile(const std::filesystem::path& folder, std::string_view name) {
   std::string file(name);
   std::ranges::transform(file, file.begin(), [](unsigned char c) { return std::tolower(c); });

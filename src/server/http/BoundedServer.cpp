@@ -23,7 +23,30 @@ bool CarriesBody(const httplib::Request& request) {
   return request.has_header("Transfer-Encoding") || (!length.empty() && length != "0");
 }
 
+// The stream whose request this thread answers, for the library's last look at each reply.
+thread_local const RequestStream* tAnswered = nullptr;
+
+// Names the stream to Finish for as long as it serves.
+struct Answering {
+  explicit Answering(const RequestStream& stream) { tAnswered = &stream; }
+  ~Answering() { tAnswered = nullptr; }
+  Answering(const Answering&) = delete;
+};
+
+// The library's Keep-Alive header names a fixed time and count, where a connection here serves any number of
+// requests, and waits less for the next one while newcomers wait: no figure would be true, so none is given. A reply
+// after which the connection ends says so.
+void Finish(const httplib::Request&, httplib::Response& reply) {
+  reply.headers.erase("Keep-Alive");
+  if (tAnswered && tAnswered->Spent() && !reply.has_header("Connection")) reply.set_header("Connection", "close");
+}
+
 }  // namespace
+
+BoundedServer::BoundedServer(ConnectionThreads& connections, SSL_CTX* tls, Timing timing)
+    : _connections(connections), _tls(tls), _timing(timing) {
+  set_post_routing_handler(Finish);
+}
 
 bool BoundedServer::process_and_close_socket(socket_t socket) {
   if (ConnectionThreads::Refused()) {
@@ -46,19 +69,18 @@ void BoundedServer::Converse(int socket) {
   Channel channel(socket, _tls);
   if (!channel.Handshake(Clock::now() + kHandshakeWait)) return;
   RequestStream stream(channel, kWriteWait);
+  const Answering answering(stream);
   for (;;) {
     if (!stream.WaitForRequest(Clock::now() + _timing.idle)) return;
     stream.BeginRequest(Clock::now() + kHeadWait);
     // Its reply says so when this is its last request, so that the peer does not send another.
     const bool last = !_timing.keeps || _connections.LastRequest();
-    bool closes = false, carriesBody = false;
-    const bool replied = process_request(stream, last, closes, [&](httplib::Request& request) {
-      carriesBody = CarriesBody(request);
-      // The game never asks for ranges, and many of them would make a reply many times its file: it is sent whole.
-      request.ranges.clear();
+    bool closes = false;
+    const bool replied = process_request(stream, last, closes, [&stream](httplib::Request& request) {
+      if (CarriesBody(request)) stream.EndAfterReply();
     });
     _connections.Answered();
-    if (!replied || closes || carriesBody || stream.Broken() || last) return;
+    if (!replied || closes || stream.Spent() || last) return;
   }
 }
 

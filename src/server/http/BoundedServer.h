@@ -18,8 +18,7 @@ class BoundedServer : public httplib::Server {
   };
 
   // Without a TLS context, the connection is plain.
-  BoundedServer(ConnectionThreads& connections, SSL_CTX* tls, Timing timing)
-      : _connections(connections), _tls(tls), _timing(timing) {}
+  BoundedServer(ConnectionThreads& connections, SSL_CTX* tls, Timing timing);
 
  private:
   bool process_and_close_socket(socket_t socket) override;

@@ -8,12 +8,13 @@
 namespace brisquel::server {
 namespace {
 
-constexpr size_t kLineEndBytes = 2;  // "\r\n"
+constexpr std::string_view kLineEnd = "\r\n";
 // Each may come once, and never both: a request with Transfer-Encoding is closed in any case.
 constexpr std::array<std::string_view, 2> kFramingHeaders = {"content-length", "transfer-encoding"};
-constexpr size_t kLongestFramingName = 17;
+constexpr std::string_view kRangeHeader = "range";
+constexpr size_t kLongestNameKept = 17;  // "transfer-encoding"
 
-bool IsFold(char byte) {
+bool IsSpace(char byte) {
   return byte == ' ' || byte == '\t';
 }
 
@@ -23,35 +24,47 @@ bool RequestHead::Take(char byte) {
   if (_ended) return false;
   ++_size;
   ++_line;
-  const bool plain = FramingIsPlain(byte);
+  const bool plain = IsPlain(byte);
   if (byte == '\n') {
-    // A bare "\n" ends a line too.
-    _ended = _line <= kLineEndBytes;
+    // An empty request line is a request line still, which the library refuses.
+    _ended = _lines > 0 && _line == kLineEnd.size();
     ++_lines;
     _line = 0;
   }
+  _previous = byte;
   // Neither the request line nor the empty line is a header.
   const size_t headers = _lines - std::min<size_t>(_lines, 1) - (_ended ? 1 : 0);
-  return plain && _size <= kLargest && _line < kLongestLine + kLineEndBytes && headers <= kMostHeaders;
+  return plain && _size <= kLargest && _line < kLongestLine + kLineEnd.size() && headers <= kMostHeaders;
 }
 
-bool RequestHead::FramingIsPlain(char byte) {
-  if (_lines == 0) return true;  // The request line.
+bool RequestHead::IsPlain(char byte) {
+  _hides = false;
+  if (_lines == 0) return true;
+  // A line ends in "\r\n": the library passes over one that ends in "\n" alone, and others end a line at a lone "\r".
+  if ((byte == '\n') != (_previous == '\r')) return false;
   if (_line == 1) {
-    // A line that begins with a space continues the header before it. Its text is read as a name too, in case a
-    // reader takes it for a header of its own.
-    if (IsFold(byte) && _framing) return false;
+    // A line that begins with a space continues the header before it, which the library reads as a header of its
+    // own instead.
+    if (IsSpace(byte)) return false;
     _name.clear();
     _inName = true;
-    _framing = false;
+    _spaced = false;
   }
-  if (!_inName || IsFold(byte)) return true;
-  if (byte == ':' || byte == '\r' || byte == '\n') {
+  if (!_inName) return true;
+  if (byte == ':') {
     _inName = false;
-    _framing = std::ranges::find(kFramingHeaders, _name) != kFramingHeaders.end();
-    return !_framing || ++_framingHeaders <= 1;
+    if (_spaced) return false;
+    _hides = _name == kRangeHeader;
+    const bool framing = std::ranges::find(kFramingHeaders, _name) != kFramingHeaders.end();
+    return !framing || ++_framingHeaders <= 1;
   }
-  if (_name.size() <= kLongestFramingName) _name += static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+  if (byte == '\r') {
+    _inName = false;  // A line without a colon names no header.
+  } else if (IsSpace(byte)) {
+    _spaced = true;
+  } else if (_name.size() <= kLongestNameKept) {
+    _name += static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+  }
   return true;
 }
 

@@ -47,7 +47,7 @@ ssize_t RequestStream::read(char* ptr, size_t size) {
   while (taken < size && _start < _end && !_head.Ended()) {
     const char byte = _buffer[_start++];
     if (!_head.Take(byte)) return Fail();
-    ptr[taken++] = byte;
+    ptr[taken++] = _head.HidesLast() ? kHidden : byte;
   }
   return static_cast<ssize_t>(taken);
 }

@@ -21,8 +21,11 @@ class RequestStream : public httplib::Stream {
   // The bytes of a request are already here, or arrive before the deadline.
   bool WaitForRequest(Clock::time_point deadline);
   void BeginRequest(Clock::time_point headDeadline);
-  // A read has failed: the connection can serve no further request.
-  bool Broken() const { return _broken; }
+  // What follows this request on the connection cannot be told from the rest of it, such as a body left unread.
+  void EndAfterReply() { _ends = true; }
+  // The connection can serve no further request: a read has failed, the reply came before the head was read whole,
+  // whose rest would be taken for the next request, or it ends after this reply.
+  bool Spent() const { return _broken || _ends || !_head.Ended(); }
 
   bool is_readable() const override;
   bool is_writable() const override { return true; }
@@ -34,6 +37,7 @@ class RequestStream : public httplib::Stream {
 
  private:
   static constexpr size_t kBufferSize = 4096;
+  static constexpr char kHidden = ' ';  // What the library reads for a byte that RequestHead hides.
 
   ssize_t Fail();
 
@@ -44,6 +48,7 @@ class RequestStream : public httplib::Stream {
   std::array<char, kBufferSize> _buffer{};
   size_t _start = 0, _end = 0;  // The bytes read but not yet taken.
   bool _broken = false;
+  bool _ends = false;
 };
 
 }  // namespace brisquel::server

@@ -4,6 +4,8 @@
 #include "core/game/GameManagerScript.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
+#include "core/widgets/DisabledLook.h"
+#include "core/widgets/PriceTag.h"
 #include "data/save/Wallet.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -27,6 +29,13 @@ void ShopStockPanel::Awake() {
   _refreshWithEmbersButton->OnClick(this, &ShopStockPanel::ShowEmbersRefreshAlertPanel);
   _refreshWithAdButton->OnClick(this, &ShopStockPanel::ShowAdRefreshAlertPanel);
   _refreshWithEmbersButton->Child<Text>("Label")->SetText(std::to_string(_stock.embersCost));
+  PriceTag::Mark(_refreshWithEmbersButton->Child("Label"), {kEmbers, _stock.embersCost},
+                 _refreshWithEmbersButton->GetNode());
+  for (const bool withEmbers : {true, false}) {
+    DisabledLook::While(
+        withEmbers ? _refreshWithEmbersButton : _refreshWithAdButton,
+        [panel = Handle<ShopStockPanel>(this), withEmbers] { return !panel->Refusal(withEmbers).empty(); });
+  }
   LoadAdRefreshButton();
 }
 
@@ -76,8 +85,14 @@ void ShopStockPanel::ApplyRefreshByTime(const Reply& reply) {
   _initEndedCallback();
 }
 
-bool ShopStockPanel::MayRefresh(bool withEmbers) const {
+std::string_view ShopStockPanel::Refusal(bool withEmbers) const {
   const std::string_view refusal = RefreshRefusal(withEmbers);
+  if (!refusal.empty() || withEmbers) return refusal;
+  return save::DailyUsesLeft(_stock.adDaily) < 1 ? "No refresh with AD left today" : "";
+}
+
+bool ShopStockPanel::MayRefresh(bool withEmbers) const {
+  const std::string_view refusal = Refusal(withEmbers);
   if (!refusal.empty()) Toast(refusal);
   return refusal.empty();
 }
@@ -103,7 +118,6 @@ void ShopStockPanel::RefreshMerchantsPlayerEmbersCallback(const Reply& reply) {
 
 void ShopStockPanel::ShowAdRefreshAlertPanel() {
   if (!MayRefresh(false)) return;
-  if (save::DailyUsesLeft(_stock.adDaily) < 1) return Toast("No refresh with AD left today");
   _adRefreshAlertPanel =
       ConfirmAlert::Ask({.message = fmt::format("Do you want to watch a short video to refresh {} ?", _stock.name),
                          .onConfirm = Bind(this, &ShopStockPanel::ShowAdIfAvailable),

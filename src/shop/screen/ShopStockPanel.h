@@ -57,6 +57,8 @@ class ShopStockPanel : public Component {
  private:
   void Update() override;
   void ApplyRefreshByTime(const Reply& reply);
+  // Why the player may not refresh now, funds aside; empty when there is no reason. The button looks it meanwhile.
+  std::string_view Refusal(bool withEmbers) const;
   bool MayRefresh(bool withEmbers) const;
   void LoadAdRefreshButton() const;
 

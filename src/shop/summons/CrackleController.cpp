@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "platform/Platform.h"
 #include "rules/Currencies.h"
+#include "shop/Amounts.h"
 #include "shop/summons/CrackleBuffButton.h"
 #include "shop/summons/CrackleLuckyBoostPanelController.h"
 #include "shop/summons/details/CrackleShowDetailsController.h"
@@ -27,6 +28,7 @@ constexpr char kDailySummonPath[] = "/api/crackle/dailyCrakleSummon.php?pValue="
 
 constexpr char kDailyButton[] = "DailyCrackleButton";
 constexpr char kSingleButton[] = "SingleCrackleButton";
+constexpr char kMultiButton[] = "MultiCrackleButton";
 
 void CrackleController::Awake() {
   GameManagerScript::Instance()._gameState = GameState::CrackleMenu;
@@ -36,12 +38,13 @@ void CrackleController::Awake() {
   LoadCrackleBuffsPanel();
   LoadGuaranteedBar();
   LoadDailyCrackle();
+  LoadPrices();
   _luckyBoostPanel = Scenes::Child<CrackleLuckyBoostPanelController>("LuckyBoostPanel");
   _luckyBoostPanel->InitPanel(this);
 
   _dailyButton->OnClick(this, &CrackleController::DailyCrackle);
   _singleButton->OnClick(this, &CrackleController::ChooseCrackle, CrackleType::SINGLE);
-  Scenes::Child<Button>("MultiCrackleButton")->OnClick(this, &CrackleController::ChooseCrackle, CrackleType::MULTI);
+  Scenes::Child<Button>(kMultiButton)->OnClick(this, &CrackleController::ChooseCrackle, CrackleType::MULTI);
   Scenes::Child<Button>("ShowDetailsButton")->OnClick(this, &CrackleController::ShowBannersDetails);
 }
 
@@ -65,6 +68,15 @@ void CrackleController::LoadDailyCrackle() const {
   const bool isAvailable = GameSaveManager::LoadFlag(keys::kCrackleDaily(_selectedBannerCode), true);
   _dailyButton->SetShown(isAvailable);
   _singleButton->SetShown(!isAvailable);
+}
+
+void CrackleController::LoadPrices() const {
+  const rules::BannerState banner = LoadBannerState(_selectedBannerCode);
+  for (const auto& [name, multi] : {std::pair{kSingleButton, false}, std::pair{kMultiButton, true}}) {
+    const auto button = Scenes::Child(name);
+    ShowPrice(button->Child("Price"),
+              {rules::currency::kEmbers, rules::PlanSummon(banner, multi, rules::kNoBoost).cost}, button);
+  }
 }
 
 void CrackleController::ShowBannersDetails() {

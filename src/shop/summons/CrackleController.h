@@ -26,6 +26,8 @@ class CrackleController final : public Component {
   void LoadCrackleBuffsPanel() const;
   void LoadGuaranteedBar() const;
   void LoadDailyCrackle() const;
+  // Each in the "not enough" look while the purse cannot pay it.
+  void LoadPrices() const;
   void ShowBannersDetails();
 
   void DailyCrackle();

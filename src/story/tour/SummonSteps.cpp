@@ -4,7 +4,7 @@
 #include "core/game/MainCanvas.h"
 #include "core/link/NetworkManager.h"
 #include "core/navigation/SceneChange.h"
-#include "core/widgets/EntryNeeded.h"
+#include "core/widgets/DisabledLook.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/TextField.h"
 #include "rules/PlayerName.h"
@@ -68,7 +68,7 @@ void TutorialMenuController::ShowSetName() {
   field->BeginEdit();
   const auto button = panel->Child<Button>("SetNameButton");
   button->OnClick(this, &TutorialMenuController::SetName);
-  EntryNeeded::Watch(button, field, rules::kShortestName);
+  DisabledLook::UntilEntered(button, field, rules::kShortestName);
 }
 
 void TutorialMenuController::SetName() {

@@ -3,6 +3,7 @@
 #include "core/audio/MusicManager.h"
 #include "core/powers/PowerStatRows.h"
 #include "core/powers/StarRow.h"
+#include "core/widgets/PriceTag.h"
 #include "data/GeneralInfo.h"
 #include "data/save/Wallet.h"
 #include "engine/render/text/Text.h"
@@ -32,6 +33,8 @@ void MyTeamEvolutionPanelController::SetPanel(Handle<MyTeamPowerInfoPanelControl
   Child<Text>("NextEvolution")->SetText(std::to_string(powerStars + 1));
   const int golives = GeneralInfo::GetEvolutionCost(powerStars + 1).currencyValue;
   Child<Text>("Cost/Label")->SetText(HeldOfNeeded(save::Balance(rules::currency::kGolives), golives));
+  PriceTag::Mark(Child("Cost/Label"), {rules::currency::kGolives, golives}, Child("Cost"));
+  Child<Button>("EvolveButton")->SetLooksDisabled(!_controller->EvolutionShortage().empty());
 }
 
 void MyTeamEvolutionPanelController::ShowChangedStats(std::string_view powerCode, int powerStars) const {

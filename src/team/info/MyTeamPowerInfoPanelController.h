@@ -23,11 +23,14 @@ class MyTeamPowerInfoPanelController final : public PowerCardPanel {
   // The picture is hidden while a result plays over the card.
   void ReEnablePower() const { _powerImage->Show(); }
 
-  // These four are in PowerUpgrades.cpp. The pump-up keeps the points, then the panel shows them.
+  // These are in PowerUpgrades.cpp. The pump-up keeps the points, then the panel shows them.
   static void IncrementPowerPP(std::string_view powerCode, int ppIncrement);
   void ShowAddedPP(int ppIncrement);
   void EvolvePower();
   void TranscendPower();
+  // What the player is told is lacking for the next star or class; empty when nothing is.
+  std::string EvolutionShortage() const;
+  std::string TranscendenceShortage() const;
 
  private:
   void Awake() override;
@@ -45,8 +48,6 @@ class MyTeamPowerInfoPanelController final : public PowerCardPanel {
   void OpenPowerTranscendPanel();
 
   GeneralInfo::UpgradeCost TranscendenceCost() const;
-  // What the player is told is lacking for the next class; empty when nothing is.
-  std::string TranscendenceShortage() const;
   void EvolvePowerCallback();
   void TranscendPowerCallback();
   bool GrantMaxedAvatar() const;

@@ -8,6 +8,7 @@
 #include "core/powers/PowerArt.h"
 #include "core/powers/StarRow.h"
 #include "core/rewards/RewardArt.h"
+#include "core/widgets/PriceTag.h"
 #include "data/GeneralInfo.h"
 #include "data/save/Wallet.h"
 #include "engine/render/Image.h"
@@ -38,6 +39,9 @@ void MyTeamTranscendencyPanelController::SetPanel(Handle<MyTeamPowerInfoPanelCon
   Child<Image>("Scrolls/Icon")->SetSprite(CurrencyIcon(cost.itemCode));
   Child<Text>("Scrolls/Label")->SetText(fmt::format("{}/{}", save::Balance(cost.itemCode), cost.itemValue));
   Child<Text>("Cost/Label")->SetText(HeldOfNeeded(save::Balance(rules::currency::kEssences), cost.currencyValue));
+  PriceTag::Mark(Child("Scrolls/Label"), {cost.itemCode, cost.itemValue}, Child("Scrolls"));
+  PriceTag::Mark(Child("Cost/Label"), {rules::currency::kEssences, cost.currencyValue}, Child("Cost"));
+  Child<Button>("TranscendButton")->SetLooksDisabled(!_controller->TranscendenceShortage().empty());
 }
 
 }  // namespace brisquel

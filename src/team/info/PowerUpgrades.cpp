@@ -41,10 +41,16 @@ void MyTeamPowerInfoPanelController::ShowAddedPP(int ppIncrement) {
   ShowToast(fmt::format("PP increased by {}", ppIncrement));
 }
 
-void MyTeamPowerInfoPanelController::EvolvePower() {
+std::string MyTeamPowerInfoPanelController::EvolutionShortage() const {
   const auto cost = GeneralInfo::GetEvolutionCost(_power.stars + 1);
-  if (_power.pp < cost.ppValue) return ShowToast("Not enough PP");
-  if (save::Balance(rules::currency::kGolives) < cost.currencyValue) return ShowToast("Not enough Golives");
+  if (_power.pp < cost.ppValue) return "Not enough PP";
+  if (save::Balance(rules::currency::kGolives) < cost.currencyValue) return "Not enough Golives";
+  return "";
+}
+
+void MyTeamPowerInfoPanelController::EvolvePower() {
+  const std::string shortage = EvolutionShortage();
+  if (!shortage.empty()) return ShowToast(shortage);
   NetworkManager::ServerRequest(kEvolvePath, {_powerCode},
                                 Bind(this, &MyTeamPowerInfoPanelController::EvolvePowerCallback));
 }

@@ -14,8 +14,8 @@ namespace {
 class ControlsTest : public EngineTest {
  protected:
   // The button "Go" logs its presses, releases and clicks as "v", "^" and "!".
-  void BuildScreen(const std::string& content) {
-    _root = Build("<Canvas/>" + content);
+  void BuildScreen(const std::string& content, const std::string& otherAssets = "") {
+    _root = Build("<Canvas/>" + content, otherAssets);
     _go = _root->Child<Button>("Go");
     _go->Pressed().Add(_go.Get(), [this] { _log += "v"; });
     _go->Released().Add(_go.Get(), [this] { _log += "^"; });
@@ -105,6 +105,41 @@ TEST_F(ControlsTest, AButtonMayLookDisabledAndStillBeTapped) {
   _go->SetInteractable(false);
   EXPECT_TRUE(_go->LooksDisabled());
   EXPECT_EQ(Tap({0, 0}), "");
+}
+
+// What the disabled look replaced comes back when the button can act again, also where the two looks are alike, as a
+// choice already made that keeps its colour. A card that is a button may show the look on its price plate instead.
+TEST_F(ControlsTest, AButtonThatCanActAgainGetsItsOwnLookBack) {
+  BuildScreen(R"(
+    <node name='Go' size='200'><Image sprite='Go' color='#3fb536'/><Button disabled-sprite='Off'
+      disabled-color='#8391b0'/></node>
+    <node name='Alike' size='200'><Image sprite='Go' color='#3fb536'/><Button disabled-sprite='Go'
+      disabled-color='#3fb536'/></node>
+    <node name='Card' size='200'><Image/><Button look='Plate' disabled-sprite='Off'/>
+      <node name='Plate' size='100'><Image sprite='Go'/></node></node>)",
+              "<sprite name='Go' size='10'/><sprite name='Off' size='10'/>");
+  const std::vector<std::pair<std::string, std::function<void(Button&, bool)>>> ways = {
+      {"interactable", [](Button& button, bool acts) { button.SetInteractable(acts); }},
+      {"looks", [](Button& button, bool acts) { button.SetLooksDisabled(!acts); }},
+  };
+  for (const auto& [name, look, disabledSprite] :
+       {std::tuple{"Go", "Go", "Off"}, std::tuple{"Alike", "Alike", "Go"}, std::tuple{"Card", "Card/Plate", "Off"}}) {
+    const auto button = _root->Child<Button>(name);
+    const auto image = _root->Child<Image>(look);
+    const Sprite usualSprite = image->GetSprite();
+    const Color usualColor = image->GetColor();
+    for (const auto& [way, setActs] : ways) {
+      SCOPED_TRACE(std::string(name) + " by " + way);
+      for (int round = 0; round < 2; ++round) {
+        setActs(*button, false);
+        EXPECT_EQ(image->GetSprite().Name(), disabledSprite);
+        setActs(*button, true);
+        EXPECT_EQ(image->GetSprite(), usualSprite);
+        EXPECT_EQ(image->GetColor(), usualColor);
+      }
+    }
+  }
+  EXPECT_EQ(_root->Child<Image>("Card")->GetSprite(), Sprite());
 }
 
 TEST_F(ControlsTest, AListScrollsByDragWheelAndCode) {

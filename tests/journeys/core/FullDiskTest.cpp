@@ -30,7 +30,8 @@ TEST(FullDisk, TheGamePlaysOnSaysSoAndLosesNothingOnceThereIsRoom) {
   game.Tap("ToGolives");
   game.Run(0.6f);
   game.Tap("GolivesPack1/Buy");
-  game.WaitForText("20.000");
+  // The pack's own label reads "20.000" all along: the purchase is done once its Embers are spent.
+  game.WaitUntil([&] { return game.GetInt("currency.C01") == 0; }, "the purchase");
   game.RestartAndCompare();
   game.Tap("ShopButton");
   game.WaitFor("DailyGift/Countdown");

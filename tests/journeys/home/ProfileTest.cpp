@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "journeys/CannotActCheck.h"
 #include "journeys/CoverCheck.h"
 #include "journeys/home/HomeSteps.h"
 #include "journeys/levels/LevelJourney.h"
@@ -21,11 +22,15 @@ TEST(Profile, RenamesForExactlyTheFee) {
   Journey game(PlayerKind::Ready, [](server::Player& player) { player.wallet["C01"] = 250; });
   OpenStatus(game);
   game.Tap("ChangeNameButton");
+  ExpectLooksDisabled(game, "ChangeNamePanel/Confirm", true);
+  ExpectCannotAct(game, "ChangeNamePanel/Cost", "ChangeNamePanel/Cost/Label", false);
   game.Type("Z");
+  ExpectLooksDisabled(game, "ChangeNamePanel/Confirm", true);
   game.Tap("ChangeNamePanel/Confirm");
   game.WaitForText("Name must have 2-15 alphanumeric characters");
   game.Tap("NameField");
   game.Type(" !WWWWWWWWWWWWWWWWWW");
+  ExpectLooksDisabled(game, "ChangeNamePanel/Confirm", false);
   game.Tap("ChangeNamePanel/Confirm");
   game.WaitForText("Name changed");
   EXPECT_EQ(game.TextOf("StatusCard/PlayerName"), "Name:  ZWWWWWWWWWWWWWW");
@@ -35,6 +40,9 @@ TEST(Profile, RenamesForExactlyTheFee) {
   game.Tap("ChangeNameButton");
   EXPECT_TRUE(game.IsShown("NameField/Placeholder"));
   game.Type("Again");
+  // The fee is gone, so the name could only be refused.
+  ExpectLooksDisabled(game, "ChangeNamePanel/Confirm", true);
+  ExpectCannotAct(game, "ChangeNamePanel/Cost", "ChangeNamePanel/Cost/Label", true);
   game.Tap("ChangeNamePanel/Confirm");
   game.WaitForText("Not enough Embers");
   game.RestartAndCompare();

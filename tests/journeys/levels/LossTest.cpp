@@ -30,10 +30,14 @@ INSTANTIATE_TEST_SUITE_P(, LevelContinue,
                                          std::tuple{"ContinueAd", "dailies.ADV_CONTINUE_AD", 1}),
                          [](const auto& test) { return std::get<0>(test.param); });
 
-// Whether each of the ad, Embers and coin offers wears the "not enough" look.
-void ExpectSpentOffers(LevelJourney& game, std::array<bool, 3> spent) {
+// How each of the ad, Embers and coin offers looks: spent, its price short, or neither.
+enum class Offer { Open, Short, Spent };
+void ExpectOffers(LevelJourney& game, std::array<Offer, 3> looks) {
   for (int i = 0; const char* offer : {"ContinueAd", "ContinueEmbers", "ContinueCoin"}) {
-    ExpectCannotAct(game, fmt::format("{}/Price", offer), fmt::format("{}/Price/Label", offer), spent[i++]);
+    SCOPED_TRACE(offer);
+    const Offer look = looks[i++];
+    ExpectLooksDisabled(game, offer, look == Offer::Spent);
+    ExpectCannotAct(game, fmt::format("{}/Price", offer), fmt::format("{}/Price/Label", offer), look == Offer::Short);
   }
 }
 
@@ -43,7 +47,9 @@ TEST(LevelLoss, OffersAreRefusedInWords) {
     player.dailies["ADV_CONTINUE_AD"] = 0;
   });
   game.Lose();
-  ExpectSpentOffers(game, {true, true, false});
+  ExpectOffers(game, {Offer::Spent, Offer::Short, Offer::Open});
+  EXPECT_EQ(game.TextOf("ContinueAd/Price/Label"), "USED");
+  ExpectLooksDisabled(game, "Retry", false);
   game.Tap("ContinueAd");
   game.WaitForText("No continue with ADs left today");
   game.Tap("ContinueEmbers");
@@ -51,7 +57,7 @@ TEST(LevelLoss, OffersAreRefusedInWords) {
   game.Continue("ContinueCoin");
 
   game.Lose();
-  ExpectSpentOffers(game, {true, true, true});
+  ExpectOffers(game, {Offer::Spent, Offer::Spent, Offer::Spent});
   game.Tap("ContinueCoin");
   game.WaitForText("You can continue only once");
   game.Tap("Retry");
@@ -68,6 +74,8 @@ class LossWithoutEnergy : public testing::Test {
       return Http::Fault::None;
     });
     _game.Lose();
+    // The level took the last energy: the tap can only say so.
+    ExpectLooksDisabled(_game, "Retry", true);
     _game.Tap("Retry");
     _game.WaitForText("Not enough Energy");
   }

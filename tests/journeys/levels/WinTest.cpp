@@ -53,6 +53,7 @@ TEST(LevelWin, FirstClearThenAReplayWithoutTheStory) {
   EXPECT_EQ(game.GetInt("currency.C02"), golives + 1000);
   EXPECT_TRUE(AlertsNotificationManager::CheckNotification("dailyTask", "0"));
 
+  ExpectLooksDisabled(game, "PlayAgain", false);
   game.Tap("PlayAgain");
   game.WaitFor("GameStartPopup");
   EXPECT_EQ(game.GetInt("energy.energyValue"), 4);
@@ -62,6 +63,15 @@ TEST(LevelWin, FirstClearThenAReplayWithoutTheStory) {
   EXPECT_EQ(game.TextOf("Gained"), "+ 100 XP");
   EXPECT_EQ(game.GetInt("currency.C02"), golives + 1000 + 780);
   game.RestartAndCompare();
+}
+
+TEST(LevelWin, OnTheLastEnergyPlayAgainCanOnlySaySo) {
+  LevelJourney game(PlayerKind::Ready, kFirstLevel,
+                    [](server::Player& player) { player.energy = {.value = 1, .lastRefresh = player.Now()}; });
+  game.Win();
+  ExpectLooksDisabled(game, "PlayAgain", true);
+  game.Tap("PlayAgain");
+  game.WaitForText("Not enough Energy");
 }
 
 // Each balloon and the pop that it frees lengthen the streak past the level's pops, and both sides keep it whole.

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/text/Text.h"
 #include "engine/ui/Button.h"
+#include "journeys/CannotActCheck.h"
 #include "journeys/ToastCheck.h"
 #include "support/TestPlayer.h"
 
@@ -63,6 +64,15 @@ TEST(MapLuck, ABoostLastsOneLevelAndMovesTheStepOn) {
   game.WaitForText("SUPER LUCK INCREMENT");
   EXPECT_EQ(game.GetInt("currency.C01"), 1'000'000 - 100);
   game.RestartAndCompare();
+}
+
+TEST(MapLuck, ABoostThatThePurseCannotPayLooksIt) {
+  MapJourney game(PlayerKind::Rich, [](server::Player& player) { player.wallet["C01"] = 10; });
+  game.OpenLevels();
+  game.Tap("ShowBoostLuckPanelButton");
+  ExpectCannotAct(game, "BoostLuckEmbersButton", "BoostLuckEmbersButton/Label", true);
+  game.Tap("BoostLuckEmbersButton");
+  game.WaitForText("Not enough Embers");
 }
 
 TEST(MapSkip, ThreeClearsMatchTheServer) {

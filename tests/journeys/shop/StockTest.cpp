@@ -9,17 +9,21 @@
 #include "engine/render/Image.h"
 #include "journeys/CannotActCheck.h"
 #include "journeys/shop/ShopJourney.h"
+#include "rules/Counters.h"
 #include "rules/DateChange.h"
+#include "rules/Shop.h"
 
 namespace brisquel {
 namespace {
 
 void RefreshWithAd(ShopJourney& game, std::string_view section) {
   const std::string button = fmt::format("{}/RefreshWithAdButton", section);
+  ExpectLooksDisabled(game, button, false);
   game.Tap(button);
   game.Tap("InfoAlert/Confirm");
   game.Tap("CollectAdReward");
   game.WaitUntil([&] { return game.TextOf(button) == "0/1"; }, "the spent ad");
+  ExpectLooksDisabled(game, button, true);
   game.Tap(button);
   game.WaitForText("No refresh with AD left today");
 }
@@ -94,6 +98,27 @@ TEST(ShopMerchants, RefreshByEmbersByAdAndByTime) {
   EXPECT_EQ(game.Get("shop.merchants.ppCode.1"), power);
 }
 
+// A refresh that the purse cannot pay says so on its pill, as a price does, and one of the day's that is spent wears
+// steel; the taps still say why.
+TEST(ShopStock, RefreshesLookWhatTheyCannotDo) {
+  ShopJourney game([](server::Player& player) {
+    player.wallet = {{"C01", rules::kCapsulesRefreshCost}};
+    player.dailies[rules::daily::kMerchantsRefreshAd] = 0;
+  });
+  const auto pill = [](std::string_view section) { return fmt::format("{}/RefreshWithEmbersButton", section); };
+  ExpectCannotAct(game, pill("Merchants"), pill("Merchants") + "/Label", true);
+  ExpectLooksDisabled(game, "Merchants/RefreshWithAdButton", true);
+  game.Tap(pill("Merchants"));
+  game.WaitForText("Not enough Embers");
+  game.GlideTo("Items");
+  ExpectCannotAct(game, pill("Items"), pill("Items") + "/Label", false);
+  ExpectLooksDisabled(game, "Items/RefreshWithAdButton", false);
+  game.Tap(pill("Items"));
+  game.Request("InfoAlert/Confirm");
+  ExpectCannotAct(game, pill("Items"), pill("Items") + "/Label", true);
+  game.RestartAndCompare();
+}
+
 // Half a second into the second under way, the whole seconds left are one fewer than the whole seconds of the clock.
 TEST(ShopStock, CountsDownTheWholeSecondsLeft) {
   ShopJourney game;
@@ -138,7 +163,10 @@ TEST(ShopCapsules, SellOutAndComeBackTheNextDay) {
     player.capsules.bar = 50;
   });
   game.GlideTo("Items");
+  ExpectLooksDisabled(game, "Items/RefreshWithEmbersButton", false);
   for (int slot = 0; slot < 9; ++slot) BuyCapsule(game, slot);
+  ExpectLooksDisabled(game, "Items/RefreshWithEmbersButton", true);
+  ExpectLooksDisabled(game, "Items/RefreshWithAdButton", true);
   game.Tap("Items/RefreshWithEmbersButton");
   game.WaitForText("All offers sold, please wait next refresh");
   game.Tap("BarReward1");

@@ -7,6 +7,7 @@
 #include "driver/Journey.h"
 #include "engine/base/Shared.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -73,19 +74,27 @@ void LetTheReplyCome(Driver& game) {
   game.WaitUntil([] { return Http::IsIdle(); }, "the reply");
 }
 
-// Leaves the screen by code while the errand's request waits. The reply keeps what it changes, shows no error on the
-// screen that came next and leaves its controls alone, and the next start agrees with the save.
-void LeaveWhileInFlight(const Errand& errand) {
-  Journey game(ErrandOptions(errand));
+// Plays the errand up to its own request, leaves for the scene by code and takes the steps there while the request
+// waits; then lets the reply come, which shows no error.
+void LeaveWhileHeld(Driver& game, const Errand& errand, std::string_view scene,
+                    const std::function<void()>& meanwhile = {}) {
   ErrandHold hold(errand);
   RunUntilHeld(game, errand, hold);
-  game.GoToScene(kSceneElsewhere);
+  game.GoToScene(scene);
+  if (meanwhile) meanwhile();
   const auto errors = game.ErrorsDuring([&] {
     LetTheReplyCome(game);
     game.Run(kSettleSeconds);
   });
   EXPECT_THAT(errors, IsEmpty());
   EXPECT_FALSE(game.IsShown(kErrorAlert)) << game.Tree();
+}
+
+// Leaves the screen by code while the errand's request waits. The reply keeps what it changes, shows no error on the
+// screen that came next and leaves its controls alone, and the next start agrees with the save.
+void LeaveWhileInFlight(const Errand& errand) {
+  Journey game(ErrandOptions(errand));
+  LeaveWhileHeld(game, errand, kSceneElsewhere);
   EXPECT_TRUE(game.CanTap(kWayBack)) << game.Tree();
   EXPECT_TRUE(IsKeptBeyondTheSave(errand)) << "the badges";
   game.RestartAndCompare();
@@ -123,6 +132,37 @@ void LeaveForTheSameScreen(const Errand& errand) {
   const auto errors = game.ErrorsDuring([&] { LetTheReplyCome(game); });
   EXPECT_THAT(errors, IsEmpty());
   EXPECT_EQ(Shown(), before);
+}
+
+constexpr char kHomeScene[] = "MainMenu";
+constexpr char kConnectingPopup[] = "ConnectingPopup";
+
+// Whether the connecting popup stands for the settle time, so that what it covers stays out of reach.
+bool StaysCovered(Driver& game) {
+  for (int frame = 0; game.IsShown(kConnectingPopup); ++frame) {
+    if (frame == kSettleSeconds * kFramesPerSecond) return true;
+    game.Step();
+  }
+  return false;
+}
+
+// Takes the errand's steps again from the home screen, until the request is made again or the screen stays covered.
+void TakeTheStepsAgain(Driver& game, const Errand& errand) {
+  const auto isCovered = [&] { return StaysCovered(game); };
+  try {
+    RunErrand(game, errand, isCovered);
+  } catch (const DriveFailure&) {
+    // A step of the script that waits for a level or a scene gives up behind the cover.
+    if (!isCovered()) throw;
+  }
+}
+
+// Leaves the screen by code while the errand's request waits, comes back from the home screen and takes the same
+// steps again. Then both go: the server grants once, and the save counts no more than that.
+void ClaimAgainOnTheNextCopy(const Errand& errand) {
+  Journey game(ErrandOptions(errand));
+  LeaveWhileHeld(game, errand, kHomeScene, [&] { TakeTheStepsAgain(game, errand); });
+  game.RestartAndCompare();
 }
 
 std::string NameOf(std::string_view endpoint) {
@@ -189,12 +229,28 @@ TEST_P(LateReplyOnTheSameScreen, LeavesItsNextCopyAsItWas) {
   LeaveForTheSameScreen(*GetParam());
 }
 
+// Each errand whose steps can be taken again while its request waits: a restart on the way would drop the request.
+std::vector<const Errand*> ErrandsClaimedAgain() {
+  std::vector<const Errand*> errands;
+  for (const Errand* errand : ErrandsLeftInFlight()) {
+    if (errand->steps.find("restart") == std::string::npos) errands.push_back(errand);
+  }
+  return errands;
+}
+
+using LateReplyClaimedAgain = testing::TestWithParam<const Errand*>;
+
+TEST_P(LateReplyClaimedAgain, CountsWhatTheServerGrantedOnce) {
+  ClaimAgainOnTheNextCopy(*GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Errands, LateReply, testing::ValuesIn(ErrandsLeftInFlight()), TestName);
 INSTANTIATE_TEST_SUITE_P(OtherWays, LateReply, testing::ValuesIn(OtherWays()),
                          [](const testing::TestParamInfo<const Errand*>& row) {
                            return fmt::format("{}_{}", TestName(row), row.index);
                          });
 INSTANTIATE_TEST_SUITE_P(Errands, LateReplyOnTheSameScreen, testing::ValuesIn(RedrawnScreens()), TestName);
+INSTANTIATE_TEST_SUITE_P(Errands, LateReplyClaimedAgain, testing::ValuesIn(ErrandsClaimedAgain()), TestName);
 
 }  // namespace
 }  // namespace brisquel

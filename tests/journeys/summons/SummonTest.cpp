@@ -5,6 +5,7 @@
 #include "core/save/GameSaveManager.h"
 #include "driver/Journey.h"
 #include "engine/base/Time.h"
+#include "journeys/CannotActCheck.h"
 #include "journeys/CoverCheck.h"
 #include "journeys/ToastCheck.h"
 #include "server/player/Player.h"
@@ -29,6 +30,7 @@ void TapPastAvatar(Journey& game, std::string_view button) {
 TEST(Summons, TheDailyOneFollowsAnAdAndMakesWayForTheSingle) {
   Journey game(PlayerKind::Ready, [](server::Player& player) { player.wallet["C01"] = 150; });
   game.Tap("CrackleButton");
+  ExpectCannotAct(game, "MultiCrackleButton", "MultiCrackleButton/Price/Amount", true);
   game.Tap("MultiCrackleButton");
   game.WaitForText("Not Enough Embers");
   ExpectToastHidesNothing(game);
@@ -45,6 +47,7 @@ TEST(Summons, TheDailyOneFollowsAnAdAndMakesWayForTheSingle) {
   EXPECT_FALSE(game.IsShown("SpecialBarPanel"));
   game.Tap("ClosePanelButton");
 
+  ExpectCannotAct(game, "SingleCrackleButton", "SingleCrackleButton/Price/Amount", false);
   game.Tap("SingleCrackleButton");
   EXPECT_FALSE(game.IsShown("DailyCrackleButton"));
   EXPECT_EQ(game.GetInt("currency.C01"), 150);

@@ -8,6 +8,7 @@
 #include "engine/base/Time.h"
 #include "journeys/CannotActCheck.h"
 #include "journeys/CoverCheck.h"
+#include "journeys/LookCheck.h"
 #include "journeys/ToastCheck.h"
 #include "playfield/powers/GameplayPowersManager.h"
 
@@ -45,6 +46,8 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   game.TapAll({"Card1", "InfoButton", "EvolutionStarsPanel"});
   // Each upgrade's close button lies over the power's own, so that one stands where two would.
   ExpectCovered(game, {"CloseEvolutionButton"}, {"ClosePowerInfoButton"});
+  ExpectLooksDisabled(game, "EvolveButton", true);
+  ExpectCannotAct(game, "EvolutionPanel/Cost", "EvolutionPanel/Cost/Label", false);
   game.Tap("EvolveButton");
   game.WaitForText("Not enough PP");
   game.TapAll({"CloseEvolutionButton", "IncrementPPButton"});
@@ -82,8 +85,12 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   game.Tap("AddPPButton");
   game.Tap("PumpUpButton");
   game.WaitFor("CooldownPanel/Marker");
+  // A full bar is bright gold: its caption keeps a plate of its own to be read on.
+  EXPECT_EQ(DrawnUnder(game, "PPBar/Caption"), "CaptionPlate");
 
-  game.TapAll({"EvolutionStarsPanel", "EvolveButton"});
+  game.Tap("EvolutionStarsPanel");
+  ExpectLooksDisabled(game, "EvolveButton", false);
+  game.Tap("EvolveButton");
   ExpectStaging(game,
                 {{"Effect2", 0.67}, {"PowerOrb", 1.52}, {"ScreenFlash", 3.02}, {"Result", 3.605}, {"Effect4", 4.455}});
   EXPECT_EQ(game.TextOf("Effect4/Prompt"), "TAP TO CONTINUE");
@@ -95,6 +102,26 @@ TEST(Upgrade, FeedsAPowerAndEvolvesIt) {
   EXPECT_EQ(game.GetInt("currency.C02"), 0);
   game.WaitUntilGone("ConfettiExplosionsEffect", 6.5f);
   game.RestartAndCompare();
+}
+
+// Short of Golives or Essences, the price says so and the button that would pay it wears steel; its tap says why.
+TEST(Upgrade, ShortOfTheCurrencyLooksIt) {
+  TeamJourney game(PlayerKind::Ready, [](server::Player& player) {
+    player.powers["PP3"] = {.stars = 4, .pp = 3100};
+    player.powers["PP1"] = {.stars = 5};
+    player.wallet = {};
+  });
+  game.TapAll({"Card3", "InfoButton", "EvolutionStarsPanel"});
+  ExpectLooksDisabled(game, "EvolveButton", true);
+  ExpectCannotAct(game, "EvolutionPanel/Cost", "EvolutionPanel/Cost/Label", true);
+  game.Tap("EvolveButton");
+  game.WaitForText("Not enough Golives");
+  game.TapAll({"CloseEvolutionButton", "ClosePowerInfoButton", "Card1", "InfoButton", "ClassStarsPanel"});
+  ExpectLooksDisabled(game, "TranscendButton", true);
+  ExpectCannotAct(game, "TranscendencyPanel/Cost", "TranscendencyPanel/Cost/Label", true);
+  ExpectCannotAct(game, "TranscendencyPanel/Scrolls", "TranscendencyPanel/Scrolls/Label", true);
+  game.Tap("TranscendButton");
+  game.WaitForText("Not enough Essences");
 }
 
 TEST(Upgrade, CarriesNoAmountOverToAnotherPower) {

@@ -20,7 +20,11 @@ Rows VersionList(const Call& call) {
   for (const auto& [name, version] : call.tables.Published())
     add(name, "INFO", name == kDailyLogin ? kFixedVersion : version);
   for (const PlayerTable& table : AllPlayerTables()) add(table.name, "PLAYER", kFixedVersion);
-  for (const auto& [name, version] : BundleVersions(call.services.options.bundlesFolder)) add(name, "FILE", version);
+  const std::filesystem::path& bundles = call.services.options.bundlesFolder;
+  for (const auto& [name, version] : BundleVersions(bundles)) {
+    add(name, "FILE", version);
+    rows.back().Set({"FileSize", static_cast<int64_t>(BundleBytes(bundles, name))});
+  }
   return rows;
 }
 

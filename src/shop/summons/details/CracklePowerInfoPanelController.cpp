@@ -11,7 +11,7 @@ constexpr int kShownStars = 3;
 
 void CracklePowerInfoPanelController::Awake() {
   PowerCardPanel::Awake();
-  for (const char* progress : {"PPBar/Caption", "PPText", "IncrementPPButton"}) Child(progress)->Hide();
+  for (const char* progress : {"PPBar/CaptionPlate", "PPText", "IncrementPPButton"}) Child(progress)->Hide();
   Child("PreviewNote")->Show();
   Child<Button>("EvolutionStarsPanel")->SetInteractable(false);
   Child<Button>("ClassStarsPanel")->OnClick(this, &CracklePowerInfoPanelController::ShowNextTranscendency);
