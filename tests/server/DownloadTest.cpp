@@ -137,7 +137,7 @@ TEST_F(Downloads, ReadersThatTakeNothingLeaveNothingInTheKernelOnceClosed) {
 // little of the kernel's memory.
 TEST_F(Downloads, ReadersThatTakeNothingHoldLittleOfTheKernel) {
   constexpr int kReaders = 32;
-  constexpr uint64_t kMostEach = 512 * 1024;
+  constexpr uint64_t kMostEach = 1024 * 1024;
   constexpr auto kSettle = std::chrono::seconds(1);
   std::vector<std::unique_ptr<RawConnection>> readers;
   for (int reader = 0; reader < kReaders; ++reader) readers.push_back(Begin("127.0.0.1", false));

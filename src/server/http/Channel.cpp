@@ -17,21 +17,10 @@ namespace {
 
 // How often a wait to send looks at what the peer has taken.
 constexpr auto kLookInterval = std::chrono::milliseconds(500);
-// What the kernel may hold to send a peer that has taken nothing yet: so little, since each connection keeps it in
-// the kernel's memory while it is open, and a reader that takes nothing takes it for as long as its reply may wait.
-// The kernel doubles what it is given, for its own bookkeeping, and adds what the peer has taken (below), so that
-// a reader that takes quickly soon has the room that its link needs.
-constexpr int kFirstSendBuffer = 64 * 1024;
-// The kernel's own bound for a socket that grows its buffer itself; a lower net.core.wmem_max bounds it sooner.
-constexpr int kMostSendBuffer = 2 * 1024 * 1024;
-// Grows in steps, not with each acknowledgement.
-constexpr int kSendBufferStep = 16 * 1024;
-
 }  // namespace
 
-Channel::Channel(int socket, SSL_CTX* context) : _socket(socket), _sendBuffer(kFirstSendBuffer) {
+Channel::Channel(int socket, SSL_CTX* context) : _socket(socket), _sendBuffer(socket) {
   fcntl(_socket, F_SETFL, fcntl(_socket, F_GETFL) | O_NONBLOCK);
-  setsockopt(_socket, SOL_SOCKET, SO_SNDBUF, &_sendBuffer, sizeof _sendBuffer);
   if (!context) return;
   _ssl = SSL_new(context);
   // A write returns once some of it is sent, so that its deadline counts from the last progress.
@@ -116,28 +105,20 @@ bool Channel::WaitAfterTls(int result, Clock::time_point deadline) {
 // reader's kernel that opens its shut window only once much of it is free, leaves it still for seconds.
 bool Channel::WaitToSend(Clock::duration sendWait) {
   uint64_t taken = BytesTaken(_socket);
-  GrowSendBuffer(taken);
+  _sendBuffer.Fit(taken);
   Clock::time_point giveUp = Clock::now() + sendWait;
   for (;;) {
     if (Wait(POLLOUT, std::min(giveUp, Clock::now() + kLookInterval))) return true;
     const uint64_t takenNow = BytesTaken(_socket);
     if (takenNow > taken) {
       taken = takenNow;
-      GrowSendBuffer(taken);
+      _sendBuffer.Fit(taken);
       giveUp = Clock::now() + sendWait;
     } else if (Clock::now() >= giveUp) {
       DropUnsent();
       return false;
     }
   }
-}
-
-void Channel::GrowSendBuffer(uint64_t taken) {
-  // Doubled by the kernel, this is the first buffer and all that the peer has taken.
-  const int wanted = static_cast<int>(std::min<uint64_t>(kMostSendBuffer, kFirstSendBuffer + taken / 2));
-  if (wanted < _sendBuffer + kSendBufferStep) return;
-  _sendBuffer = wanted;
-  setsockopt(_socket, SOL_SOCKET, SO_SNDBUF, &_sendBuffer, sizeof _sendBuffer);
 }
 
 // The close then resets the connection and frees what the kernel holds for the peer, instead of leaving the kernel to

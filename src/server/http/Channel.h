@@ -7,6 +7,8 @@
 #include <openssl/types.h>
 #include <sys/types.h>
 
+#include "server/http/SendBuffer.h"
+
 namespace brisquel::server {
 
 // The bytes of one connection, plain or under TLS, each wait bound by a deadline of the caller. The socket is made
@@ -36,14 +38,12 @@ class Channel {
   // A wait that the last call of the TLS library asks for, if it asks for one.
   bool WaitAfterTls(int result, Clock::time_point deadline);
   bool WaitToSend(Clock::duration sendWait);
-  // Lets the kernel hold more for the peer as it takes more.
-  void GrowSendBuffer(uint64_t taken);
   void DropUnsent() const;
   bool Wait(short events, Clock::time_point deadline) const;
 
   int _socket;
   SSL* _ssl = nullptr;
-  int _sendBuffer;  // As given to the kernel, which doubles it.
+  SendBuffer _sendBuffer;
 };
 
 }  // namespace brisquel::server
