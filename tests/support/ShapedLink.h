@@ -16,8 +16,19 @@ namespace brisquel {
 // action starts there, a server and the player's game, shares that link. Clients from other loopback addresses come
 // as others would from elsewhere, on links of their own, unshaped: so an attack that costs the server takes no share
 // of the player's link. False, with nothing run, where the kernel allows no namespace or no shaping (not as root, no
-// tc).
-inline bool OnShapedLink(const std::string& rate, const std::function<void()>& action) {
+// tc). The queue is the rate limiter's burst and the longest that a packet may wait in it: a crowded mobile link holds
+// one to two seconds. Where given, more of the kernel's u32 matches narrow what is shaped: from one port alone shapes
+// what a server sends there and leaves its peer's acknowledgements free, as on a link whose downstream is the crowded
+// one.
+inline constexpr char kShortQueue[] = "burst 32kbit latency 400ms";
+inline constexpr char kDeepQueue[] = "burst 64kb latency 2000ms";
+
+inline std::string FromPort(int port) {
+  return fmt::format("match ip sport {} 0xffff", port);
+}
+
+inline bool OnShapedLink(const std::string& rate, const std::function<void()>& action,
+                         const std::string& queue = kShortQueue, const std::string& matches = "") {
   bool ran = false;
   std::exception_ptr failure;
   std::thread([&] {
@@ -26,9 +37,9 @@ inline bool OnShapedLink(const std::string& rate, const std::function<void()>& a
         "ip link set lo up mtu 1500 && tc qdisc add dev lo root handle 1: htb default 2 && "
         "tc class add dev lo parent 1: classid 1:1 htb rate 100gbit quantum 60000 && "
         "tc class add dev lo parent 1: classid 1:2 htb rate 100gbit quantum 60000 && "
-        "tc qdisc add dev lo parent 1:1 tbf rate {} burst 32kbit latency 400ms && "
-        "tc filter add dev lo parent 1: protocol ip u32 match ip src 127.0.0.1/32 match ip dst 127.0.0.1/32 flowid 1:1",
-        rate);
+        "tc qdisc add dev lo parent 1:1 tbf rate {} {} && "
+        "tc filter add dev lo parent 1: protocol ip u32 match ip src 127.0.0.1/32 match ip dst 127.0.0.1/32 {} flowid 1:1",
+        rate, queue, matches);
     if (unshare(CLONE_NEWNET) != 0 || std::system(shape.c_str()) != 0) return;
     ran = true;
     try {

@@ -1,5 +1,6 @@
 #include "server/http/Channel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -16,10 +17,9 @@ namespace {
 
 // How often a wait to send looks at what the peer has taken.
 constexpr auto kLookInterval = std::chrono::milliseconds(500);
-
 }  // namespace
 
-Channel::Channel(int socket, SSL_CTX* context) : _socket(socket) {
+Channel::Channel(int socket, SSL_CTX* context) : _socket(socket), _sendBuffer(socket) {
   fcntl(_socket, F_SETFL, fcntl(_socket, F_GETFL) | O_NONBLOCK);
   if (!context) return;
   _ssl = SSL_new(context);
@@ -66,14 +66,14 @@ ssize_t Channel::Read(char* bytes, size_t size, Clock::time_point deadline) {
   }
 }
 
-ssize_t Channel::Write(const char* bytes, size_t size, Clock::duration stallWait) {
+ssize_t Channel::Write(const char* bytes, size_t size, Clock::duration sendWait) {
   for (;;) {
     if (_ssl) {
       ERR_clear_error();
       const int written = SSL_write(_ssl, bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
       if (written > 0) return written;
       const int error = SSL_get_error(_ssl, written);
-      if (error == SSL_ERROR_WANT_WRITE ? !WaitToSend(stallWait) : !WaitAfterTls(written, Clock::now() + stallWait)) {
+      if (error == SSL_ERROR_WANT_WRITE ? !WaitToSend(sendWait) : !WaitAfterTls(written, Clock::now() + sendWait)) {
         return -1;
       }
       continue;
@@ -81,7 +81,7 @@ ssize_t Channel::Write(const char* bytes, size_t size, Clock::duration stallWait
     const ssize_t written = send(_socket, bytes, size, MSG_NOSIGNAL);
     if (written > 0) return written;
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
-    if (!WaitToSend(stallWait)) return -1;
+    if (!WaitToSend(sendWait)) return -1;
   }
 }
 
@@ -100,18 +100,21 @@ bool Channel::WaitAfterTls(int result, Clock::time_point deadline) {
   }
 }
 
-// The kernel says a socket is writable only once much of its send buffer, several MB, has drained, which takes a slow
-// link far longer than any stall wait. So the wait counts what the peer has taken meanwhile instead.
-bool Channel::WaitToSend(Clock::duration stallWait) const {
+// The kernel says a socket is writable only once much of its send buffer has drained, which takes a slow link long.
+// So the wait counts what the peer has taken meanwhile instead: any byte, since a link's own resend timer, or a
+// reader's kernel that opens its shut window only once much of it is free, leaves it still for seconds.
+bool Channel::WaitToSend(Clock::duration sendWait) {
   uint64_t taken = BytesTaken(_socket);
-  Clock::time_point stall = Clock::now() + stallWait;
+  _sendBuffer.Fit(taken);
+  Clock::time_point giveUp = Clock::now() + sendWait;
   for (;;) {
-    if (Wait(POLLOUT, std::min(stall, Clock::now() + kLookInterval))) return true;
+    if (Wait(POLLOUT, std::min(giveUp, Clock::now() + kLookInterval))) return true;
     const uint64_t takenNow = BytesTaken(_socket);
-    if (takenNow >= taken + kLeastTaken) {
+    if (takenNow > taken) {
       taken = takenNow;
-      stall = Clock::now() + stallWait;
-    } else if (Clock::now() >= stall) {
+      _sendBuffer.Fit(taken);
+      giveUp = Clock::now() + sendWait;
+    } else if (Clock::now() >= giveUp) {
       DropUnsent();
       return false;
     }
