@@ -15,20 +15,25 @@ namespace brisquel {
 // player's real link: an MTU of 1500 and a kernel rate limiter on what goes between 127.0.0.1 and itself. Whatever the
 // action starts there, a server and the player's game, shares that link. Clients from other loopback addresses come
 // as others would from elsewhere, on links of their own, unshaped: so an attack that costs the server takes no share
-// of the player's link. False, with nothing run, where the kernel allows no namespace or no shaping (not as root, no
+// of the player's link. The queue is the limiter's, as tc says it: how much may come at once, and how long a packet
+// may wait for its turn. False, with nothing run, where the kernel allows no namespace or no shaping (not as root, no
 // tc).
-inline bool OnShapedLink(const std::string& rate, const std::function<void()>& action) {
+inline bool OnShapedLink(const std::string& rate, const std::function<void()>& action,
+                         const std::string& queue = "burst 32kbit latency 400ms") {
   bool ran = false;
   std::exception_ptr failure;
   std::thread([&] {
     // Two classes that never wait, the first with the rate limiter in it; a quantum of their own keeps tc quiet.
+    // Packets under 128 bytes, the acknowledgements, go by the second: a phone's uplink is not the queue of its
+    // downlink.
     const std::string shape = fmt::format(
         "ip link set lo up mtu 1500 && tc qdisc add dev lo root handle 1: htb default 2 && "
         "tc class add dev lo parent 1: classid 1:1 htb rate 100gbit quantum 60000 && "
         "tc class add dev lo parent 1: classid 1:2 htb rate 100gbit quantum 60000 && "
-        "tc qdisc add dev lo parent 1:1 tbf rate {} burst 32kbit latency 400ms && "
-        "tc filter add dev lo parent 1: protocol ip u32 match ip src 127.0.0.1/32 match ip dst 127.0.0.1/32 flowid 1:1",
-        rate);
+        "tc qdisc add dev lo parent 1:1 tbf rate {1} {2} && "
+        "tc filter add dev lo parent 1: prio 1 protocol ip u32 {0} match u16 0 0xff80 at 2 flowid 1:2 && "
+        "tc filter add dev lo parent 1: prio 2 protocol ip u32 {0} flowid 1:1",
+        "match ip src 127.0.0.1/32 match ip dst 127.0.0.1/32", rate, queue);
     if (unshare(CLONE_NEWNET) != 0 || std::system(shape.c_str()) != 0) return;
     ran = true;
     try {

@@ -6,6 +6,7 @@
 #include "core/game/GameManagerScript.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
+#include "engine/RunLoop.h"
 #include "engine/base/Shared.h"
 #include "engine/render/window/Window.h"
 #include "engine/scene/Scenes.h"
@@ -66,6 +67,7 @@ void Driver::StartServer() {
 
 void Driver::Relaunch() {
   _window.reset();
+  _realTime.reset();
   _game.emplace(GameOptions{.dataFolder = DataFolder(),
                             .settings = _options.settings,
                             .clock = [this] { return ExactSeconds(); },
@@ -86,6 +88,18 @@ void Driver::ReplaceServer(std::function<void(server::ServerOptions&)> prepare) 
   _server.reset();
   StartServer();
   Relaunch();
+}
+
+void Driver::PlayInRealTime() {
+  Http::SetPace(Http::Pace::Free);
+  _realTime.emplace();
+}
+
+void Driver::HideWindow(std::chrono::seconds span) {
+  const auto shown = std::chrono::steady_clock::now() + span;
+  PauseWhile([shown] { return std::chrono::steady_clock::now() < shown; });
+  AdvanceClock(span);
+  if (_realTime) _realTime.emplace();
 }
 
 void Driver::GoToScene(std::string_view name) {
@@ -126,6 +140,7 @@ void Driver::AdvanceFrame() {
   ++_frames;
   // A killed game's next start must not find its clock behind what the server has stamped.
   if (_options.durable && _frames % kFramesPerSecond == 0) SaveCalendar();
+  if (_realTime) _realTime->WaitForFrame();
   const auto start = std::chrono::steady_clock::now();
   _game->Step();
   if (!_frameTimes) return;

@@ -15,6 +15,9 @@ bool Http::IsIdle() {
 void Http::Poll() {
   Shared<HttpClient>().Poll();
 }
+void Http::CarryOn(std::chrono::milliseconds span) {
+  Shared<HttpClient>().CarryOn(span);
+}
 void Http::SetPace(Pace pace) {
   Shared<HttpClient>().pace = pace;
 }

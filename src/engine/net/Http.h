@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -42,6 +43,9 @@ class Http {
   static bool IsIdle();
   // Engine::Step calls this.
   static void Poll();
+  // For a paused game, which does not step: moves the requests already sent on for the span, waiting on their
+  // sockets, and runs no callback. A reply that comes meanwhile is kept for the next Poll.
+  static void CarryOn(std::chrono::milliseconds span);
 
   // The rest is for tests.
   enum class Pace {

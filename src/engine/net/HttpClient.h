@@ -18,6 +18,7 @@ class HttpClient {
   void Add(HttpRequest request, Http::Callback onFinished);
   bool IsIdle() const { return _jobs.empty(); }
   void Poll();
+  void CarryOn(std::chrono::milliseconds span);
 
   Http::Pace pace = Http::Pace::Free;
   std::function<Http::Fault(const std::string&)> faultOf;
@@ -33,6 +34,7 @@ class HttpClient {
     Http::Callback onFinished;
   };
 
+  bool IsInFlight() const;
   bool IsHeld(const Job& job) const { return holds && !job.exchange.IsStarted() && holds(job.exchange.Url()); }
   void PollWithinBudget();
   void PollUntilIdle();
