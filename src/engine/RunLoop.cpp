@@ -15,16 +15,20 @@ void PauseWhile(const std::function<bool()>& isHidden) {
   Audio::SetSuspended(false);
 }
 
+void PauseWhileHidden(const Window& window) {
+  PauseWhile([&window] {
+    PollWindowEvents(window);
+    return window.IsHidden();
+  });
+}
+
 void RunLoop(Engine& engine, Window& window) {
   FramePacer pacer;
   while (!Engine::IsQuitting()) {
     const float seconds = pacer.WaitForFrame();
     PollWindowEvents(window);
     if (window.IsHidden()) {
-      PauseWhile([&window] {
-        PollWindowEvents(window);
-        return window.IsHidden();
-      });
+      PauseWhileHidden(window);
       pacer = {};
       continue;
     }

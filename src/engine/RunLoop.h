@@ -17,5 +17,7 @@ void RunLoop(Engine& engine, Window& window);
 // and its sounds hold. Only its network transfers go on, so that a download in flight does not wait for the window;
 // their callbacks run at the game's next step.
 void PauseWhile(const std::function<bool()>& isHidden);
+// Pauses so for as long as the window is hidden, and looks at its events after each nap.
+void PauseWhileHidden(const Window& window);
 
 }  // namespace brisquel

@@ -30,6 +30,9 @@ void Http::SetHolds(std::function<bool(const std::string&)> holds) {
 void Http::SetReceiveRate(long bytesPerSecond) {
   Shared<HttpClient>().receiveRate = bytesPerSecond;
 }
+size_t Http::BytesTaken() {
+  return Shared<HttpClient>().bytesTaken;
+}
 void Http::Watch(std::function<void(const std::string&, const HttpResponse&)> watcher) {
   Shared<HttpClient>().watcher = std::move(watcher);
 }

@@ -66,6 +66,8 @@ class Http {
   // Each request started from now on takes at most so many bytes a second of its reply, as over a slow link; 0 is
   // as fast as they come.
   static void SetReceiveRate(long bytesPerSecond);
+  // The bytes of replies taken from their sockets so far, by every request of this run.
+  static size_t BytesTaken();
 };
 
 // The encoding of HTML forms: a space becomes "+", and all but letters, digits and -_.!*() become "%XX".

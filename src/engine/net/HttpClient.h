@@ -25,6 +25,7 @@ class HttpClient {
   std::function<bool(const std::string&)> holds;
   std::function<void(const std::string&, const HttpResponse&)> watcher;
   long receiveRate = 0;
+  size_t bytesTaken = 0;
 
  private:
   struct Job {
