@@ -56,7 +56,10 @@ void Server::Start() {
   const Certificate certificate(_certificatePem);
   // Each port has slots of its own, so that downloads and requests never wait for each other.
   const ConnectionLimits limits{static_cast<size_t>(_options.maxConnections),
-                                static_cast<size_t>(_options.connectionsPerAddress), _options.idleSeconds};
+                                static_cast<size_t>(_options.connectionsPerAddress), _options.idleSeconds,
+                                _options.sendSeconds};
+  ConnectionLimits mediaLimits = limits;
+  mediaLimits.repliesGiveWay = true;
   _api = std::make_unique<Listener>(
       _options.host, _options.port, &certificate,
       [this](auto path, auto payload, auto id, auto client) { return _backend->Answer(path, payload, id, client); },
@@ -64,7 +67,7 @@ void Server::Start() {
   _options.port = _api->Port();
   _media = std::make_unique<Listener>(
       _options.host, _options.mediaPort, nullptr,
-      [this](auto path, auto, auto, auto) { return InterceptMedia(_options, path); }, limits);
+      [this](auto path, auto, auto, auto) { return InterceptMedia(_options, path); }, mediaLimits);
   _options.mediaPort = _media->Port();
 }
 

@@ -44,6 +44,10 @@ struct ServerOptions {
   int maxConnections = 256;
   int connectionsPerAddress = 64;
   int idleSeconds = 5;
+  // A reply goes on for as long as its peer takes some of it within so many seconds, however slowly: a slow link's
+  // own resend timer or a reader's pause can stand for many seconds. On the bundle port, the slots' share by address
+  // bounds what readers that barely take anything may hold.
+  int sendSeconds = 60;
   // New guests that one address may make: a burst of so many, then one in each 1/n of an hour. 0 sets no limit.
   int newGuestsPerHour = 60;
 };

@@ -17,7 +17,9 @@ using Clock = RawConnection::Clock;
 
 constexpr size_t kBundleSize = 8 * 1024 * 1024;
 constexpr int kReceiveBuffer = 16 * 1024;
-// Past the server's stall wait, with room to spare on a loaded machine.
+// These readers are judged sooner than by the server's own send wait.
+constexpr int kSendSeconds = 3;
+// Past that wait, with room to spare on a loaded machine.
 constexpr auto kLongerThanAStall = std::chrono::seconds(12);
 constexpr auto kResetWait = std::chrono::seconds(30);
 
@@ -40,6 +42,7 @@ class Downloads : public testing::Test {
   ServerOptions Options() const {
     ServerOptions options = TestServerOptions(_folder.Path());
     options.bundlesFolder = _folder.Path() / "bundles";
+    options.sendSeconds = kSendSeconds;
     return options;
   }
 
@@ -128,6 +131,18 @@ TEST_F(Downloads, ReadersThatTakeNothingLeaveNothingInTheKernelOnceClosed) {
   EXPECT_TRUE(readers.front()->Reset(kResetWait)) << "the server went on sending after it had closed";
   std::this_thread::sleep_for(kLook);
   EXPECT_EQ(SendQueueBytes(MediaPort(_server)), 0u);
+}
+
+// What the kernel holds to send a reader follows what that reader has taken, so that many that take nothing cost
+// little of the kernel's memory.
+TEST_F(Downloads, ReadersThatTakeNothingHoldLittleOfTheKernel) {
+  constexpr int kReaders = 32;
+  constexpr uint64_t kMostEach = 512 * 1024;
+  constexpr auto kSettle = std::chrono::seconds(1);
+  std::vector<std::unique_ptr<RawConnection>> readers;
+  for (int reader = 0; reader < kReaders; ++reader) readers.push_back(Begin("127.0.0.1", false));
+  std::this_thread::sleep_for(kSettle);
+  EXPECT_LT(SendQueueBytes(MediaPort(_server)), kReaders * kMostEach);
 }
 
 TEST_F(Downloads, AReaderThatTakesNothingIsClosed) {

@@ -15,11 +15,14 @@ namespace brisquel {
 // player's real link: an MTU of 1500 and a kernel rate limiter on what goes between 127.0.0.1 and itself. Whatever the
 // action starts there, a server and the player's game, shares that link. Clients from other loopback addresses come
 // as others would from elsewhere, on links of their own, unshaped: so an attack that costs the server takes no share
-// of the player's link. The queue is the limiter's, as tc says it: how much may come at once, and how long a packet
-// may wait for its turn. False, with nothing run, where the kernel allows no namespace or no shaping (not as root, no
-// tc).
+// of the player's link. False, with nothing run, where the kernel allows no namespace or no shaping (not as root, no
+// tc). The queue is the rate limiter's burst and the longest that a packet may wait in it: a crowded mobile link holds
+// one to two seconds.
+inline constexpr char kShortQueue[] = "burst 32kbit latency 400ms";
+inline constexpr char kDeepQueue[] = "burst 64kb latency 2000ms";
+
 inline bool OnShapedLink(const std::string& rate, const std::function<void()>& action,
-                         const std::string& queue = "burst 32kbit latency 400ms") {
+                         const std::string& queue = kShortQueue) {
   bool ran = false;
   std::exception_ptr failure;
   std::thread([&] {

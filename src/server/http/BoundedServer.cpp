@@ -1,5 +1,6 @@
 #include "server/http/BoundedServer.h"
 
+#include <fmt/format.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,9 +13,16 @@ namespace {
 using Clock = Channel::Clock;
 
 constexpr auto kHandshakeWait = std::chrono::seconds(5);
-constexpr auto kHeadWait = std::chrono::seconds(5);   // From a request's first byte to its empty line.
-constexpr auto kWriteWait = std::chrono::seconds(5);  // The peer takes some of a reply in each, or it is closed.
-constexpr std::string_view kBusy = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr auto kHeadWait = std::chrono::seconds(5);  // From a request's first byte to its empty line.
+
+// TLS would need a handshake to say more than the close itself.
+void SayBusy(int socket, bool tls) {
+  if (tls) return;
+  static const std::string busy = fmt::format(
+      "HTTP/1.1 503 Service Unavailable\r\nRetry-After: {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+      BoundedServer::kRetryAfterSeconds);
+  send(socket, busy.data(), busy.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
 
 // A request that says it has a body, which none of ours has: the body is not read, so nothing may follow on the
 // connection.
@@ -27,8 +35,7 @@ bool CarriesBody(const httplib::Request& request) {
 
 bool BoundedServer::process_and_close_socket(socket_t socket) {
   if (ConnectionThreads::Refused()) {
-    // TLS would need a handshake to say more than the close itself.
-    if (!_tls) send(socket, kBusy.data(), kBusy.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    SayBusy(socket, _tls);
   } else {
     try {
       Converse(socket);
@@ -42,10 +49,10 @@ bool BoundedServer::process_and_close_socket(socket_t socket) {
 }
 
 void BoundedServer::Converse(int socket) {
-  if (!_connections.Enter(socket)) return;
+  if (!_connections.Enter(socket)) return SayBusy(socket, _tls);
   Channel channel(socket, _tls);
   if (!channel.Handshake(Clock::now() + kHandshakeWait)) return;
-  RequestStream stream(channel, kWriteWait);
+  RequestStream stream(channel, _timing.send);
   for (;;) {
     if (!stream.WaitForRequest(Clock::now() + _timing.idle)) return;
     stream.BeginRequest(Clock::now() + kHeadWait);

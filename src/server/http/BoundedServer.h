@@ -12,8 +12,13 @@ namespace brisquel::server {
 // head is bounded while it is read, and the connection takes its slot from ConnectionThreads before its handshake.
 class BoundedServer : public httplib::Server {
  public:
+  // A plain newcomer that finds no place is told to come again so much later: by then a slot of its share is free,
+  // or taken from an address that holds more.
+  static constexpr int kRetryAfterSeconds = 5;
+
   struct Timing {
     std::chrono::seconds idle;  // For the first request, and between requests.
+    std::chrono::seconds send;  // The peer takes some of a reply in each, or it is closed.
     bool keeps = true;          // Else a connection serves one request.
   };
 

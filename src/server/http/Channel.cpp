@@ -1,5 +1,6 @@
 #include "server/http/Channel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -16,11 +17,21 @@ namespace {
 
 // How often a wait to send looks at what the peer has taken.
 constexpr auto kLookInterval = std::chrono::milliseconds(500);
+// What the kernel may hold to send a peer that has taken nothing yet: so little, since each connection keeps it in
+// the kernel's memory while it is open, and a reader that takes nothing takes it for as long as its reply may wait.
+// The kernel doubles what it is given, for its own bookkeeping, and adds what the peer has taken (below), so that
+// a reader that takes quickly soon has the room that its link needs.
+constexpr int kFirstSendBuffer = 64 * 1024;
+// The kernel's own bound for a socket that grows its buffer itself; a lower net.core.wmem_max bounds it sooner.
+constexpr int kMostSendBuffer = 2 * 1024 * 1024;
+// Grows in steps, not with each acknowledgement.
+constexpr int kSendBufferStep = 16 * 1024;
 
 }  // namespace
 
-Channel::Channel(int socket, SSL_CTX* context) : _socket(socket) {
+Channel::Channel(int socket, SSL_CTX* context) : _socket(socket), _sendBuffer(kFirstSendBuffer) {
   fcntl(_socket, F_SETFL, fcntl(_socket, F_GETFL) | O_NONBLOCK);
+  setsockopt(_socket, SOL_SOCKET, SO_SNDBUF, &_sendBuffer, sizeof _sendBuffer);
   if (!context) return;
   _ssl = SSL_new(context);
   // A write returns once some of it is sent, so that its deadline counts from the last progress.
@@ -66,14 +77,14 @@ ssize_t Channel::Read(char* bytes, size_t size, Clock::time_point deadline) {
   }
 }
 
-ssize_t Channel::Write(const char* bytes, size_t size, Clock::duration stallWait) {
+ssize_t Channel::Write(const char* bytes, size_t size, Clock::duration sendWait) {
   for (;;) {
     if (_ssl) {
       ERR_clear_error();
       const int written = SSL_write(_ssl, bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
       if (written > 0) return written;
       const int error = SSL_get_error(_ssl, written);
-      if (error == SSL_ERROR_WANT_WRITE ? !WaitToSend(stallWait) : !WaitAfterTls(written, Clock::now() + stallWait)) {
+      if (error == SSL_ERROR_WANT_WRITE ? !WaitToSend(sendWait) : !WaitAfterTls(written, Clock::now() + sendWait)) {
         return -1;
       }
       continue;
@@ -81,7 +92,7 @@ ssize_t Channel::Write(const char* bytes, size_t size, Clock::duration stallWait
     const ssize_t written = send(_socket, bytes, size, MSG_NOSIGNAL);
     if (written > 0) return written;
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
-    if (!WaitToSend(stallWait)) return -1;
+    if (!WaitToSend(sendWait)) return -1;
   }
 }
 
@@ -100,22 +111,33 @@ bool Channel::WaitAfterTls(int result, Clock::time_point deadline) {
   }
 }
 
-// The kernel says a socket is writable only once much of its send buffer, several MB, has drained, which takes a slow
-// link far longer than any stall wait. So the wait counts what the peer has taken meanwhile instead.
-bool Channel::WaitToSend(Clock::duration stallWait) const {
+// The kernel says a socket is writable only once much of its send buffer has drained, which takes a slow link long.
+// So the wait counts what the peer has taken meanwhile instead: any byte, since a link's own resend timer, or a
+// reader's kernel that opens its shut window only once much of it is free, leaves it still for seconds.
+bool Channel::WaitToSend(Clock::duration sendWait) {
   uint64_t taken = BytesTaken(_socket);
-  Clock::time_point stall = Clock::now() + stallWait;
+  GrowSendBuffer(taken);
+  Clock::time_point giveUp = Clock::now() + sendWait;
   for (;;) {
-    if (Wait(POLLOUT, std::min(stall, Clock::now() + kLookInterval))) return true;
+    if (Wait(POLLOUT, std::min(giveUp, Clock::now() + kLookInterval))) return true;
     const uint64_t takenNow = BytesTaken(_socket);
-    if (takenNow >= taken + kLeastTaken) {
+    if (takenNow > taken) {
       taken = takenNow;
-      stall = Clock::now() + stallWait;
-    } else if (Clock::now() >= stall) {
+      GrowSendBuffer(taken);
+      giveUp = Clock::now() + sendWait;
+    } else if (Clock::now() >= giveUp) {
       DropUnsent();
       return false;
     }
   }
+}
+
+void Channel::GrowSendBuffer(uint64_t taken) {
+  // Doubled by the kernel, this is the first buffer and all that the peer has taken.
+  const int wanted = static_cast<int>(std::min<uint64_t>(kMostSendBuffer, kFirstSendBuffer + taken / 2));
+  if (wanted < _sendBuffer + kSendBufferStep) return;
+  _sendBuffer = wanted;
+  setsockopt(_socket, SOL_SOCKET, SO_SNDBUF, &_sendBuffer, sizeof _sendBuffer);
 }
 
 // The close then resets the connection and frees what the kernel holds for the peer, instead of leaving the kernel to

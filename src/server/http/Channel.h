@@ -14,8 +14,6 @@ namespace brisquel::server {
 class Channel {
  public:
   using Clock = std::chrono::steady_clock;
-  // Less than this in a stall wait is a peer that takes nothing. A link of 64 kbit/s takes it in an eighth of a second.
-  static constexpr uint64_t kLeastTaken = 1024;
 
   // With a context, the connection speaks TLS from its handshake on.
   Channel(int socket, SSL_CTX* context);
@@ -28,8 +26,8 @@ class Channel {
   // The bytes read, 0 once the peer has closed, or -1 on an error or at the deadline.
   ssize_t Read(char* bytes, size_t size, Clock::time_point deadline);
   // The bytes written, at least one, or -1. A large write may be cut short. It waits for as long as the peer takes
-  // what was sent before, at least kLeastTaken bytes in each stall wait, however slow its link.
-  ssize_t Write(const char* bytes, size_t size, Clock::duration stallWait);
+  // some of what was sent before within each send wait, however slow its link.
+  ssize_t Write(const char* bytes, size_t size, Clock::duration sendWait);
   // Waits until a byte can be read, or the peer has closed.
   bool WaitForBytes(Clock::time_point deadline);
   int Socket() const { return _socket; }
@@ -37,12 +35,15 @@ class Channel {
  private:
   // A wait that the last call of the TLS library asks for, if it asks for one.
   bool WaitAfterTls(int result, Clock::time_point deadline);
-  bool WaitToSend(Clock::duration stallWait) const;
+  bool WaitToSend(Clock::duration sendWait);
+  // Lets the kernel hold more for the peer as it takes more.
+  void GrowSendBuffer(uint64_t taken);
   void DropUnsent() const;
   bool Wait(short events, Clock::time_point deadline) const;
 
   int _socket;
   SSL* _ssl = nullptr;
+  int _sendBuffer;  // As given to the kernel, which doubles it.
 };
 
 }  // namespace brisquel::server

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "server/http/AddressGroup.h"
+#include "server/http/BytesTaken.h"
 
 namespace brisquel::server {
 namespace {
@@ -27,6 +28,9 @@ constexpr size_t kWaitingShareDivisor = 2;
 constexpr auto kNextRequestGrace = std::chrono::seconds(1);
 // How often the first in turn looks again for a connection that has waited past its grace.
 constexpr auto kLookAgain = std::chrono::milliseconds(100);
+// What a reply has taken lately is counted over at least this long, so that a pause between two segments does not
+// make a steady reader look like one that takes nothing.
+constexpr auto kLately = std::chrono::seconds(5);
 
 std::string PeerAddress(int socket) {
   sockaddr_storage peer{};
@@ -116,6 +120,8 @@ bool ConnectionThreads::RequestBegins() {
   if (!_current) return true;
   if (_current->state != State::kWaiting) return false;
   _current->state = State::kInRequest;
+  _current->takenAtLook = BytesTaken(_current->socket);
+  _current->lookedAt = Clock::now();
   return true;
 }
 
@@ -146,7 +152,13 @@ void ConnectionThreads::Admit() {
       const bool oneIsLeaving = std::ranges::any_of(
           _connections, [](const Connection& each) { return each.holdsSlot && each.state == State::kLeaving; });
       if (oneIsLeaving) return;
-      if (Connection* idle = LongestIdle(nullptr, next)) Dismiss(*idle);
+      if (Connection* idle = LongestIdle(nullptr, next)) return Dismiss(*idle);
+      if (Connection* reply = ReplyToGiveWay(next->address)) {
+        // Frees at once what the kernel holds for it, rather than sending it on after the close.
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        setsockopt(reply->socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        Dismiss(*reply);
+      }
       return;
     }
     next->state = State::kWaiting;
@@ -204,6 +216,43 @@ size_t ConnectionThreads::Staying(const std::string& address) const {
     return connection.state != State::kLeaving && connection.state != State::kEnded && !closing &&
            connection.address == address;
   });
+}
+
+ConnectionThreads::Connection* ConnectionThreads::ReplyToGiveWay(const std::string& newcomer) {
+  if (!_limits.repliesGiveWay) return nullptr;
+  std::map<std::string_view, size_t> slotsHeld;
+  size_t most = 0;
+  for (const Connection& connection : _connections) {
+    if (connection.holdsSlot) most = std::max(most, ++slotsHeld[connection.address]);
+  }
+  // Past this the newcomer's address would hold more than the one that gave way.
+  if (most <= slotsHeld[newcomer] + 1) return nullptr;
+  Connection* slowest = nullptr;
+  double slowestPace = 0;
+  const auto now = Clock::now();
+  for (Connection& connection : _connections) {
+    const bool mayGo = connection.holdsSlot && connection.state == State::kInRequest && connection.socket >= 0 &&
+                       slotsHeld[connection.address] == most;
+    if (!mayGo) continue;
+    const double pace = TakenLately(connection, now);
+    if (!slowest || pace < slowestPace) {
+      slowest = &connection;
+      slowestPace = pace;
+    }
+  }
+  return slowest;
+}
+
+double ConnectionThreads::TakenLately(Connection& connection, Clock::time_point now) {
+  const uint64_t taken = BytesTaken(connection.socket);
+  const std::chrono::duration<double> span = now - connection.lookedAt;
+  const uint64_t lately = taken > connection.takenAtLook ? taken - connection.takenAtLook : 0;
+  const double pace = span.count() > 0 ? static_cast<double>(lately) / span.count() : 0;
+  if (now - connection.lookedAt >= kLately) {
+    connection.takenAtLook = taken;
+    connection.lookedAt = now;
+  }
+  return pace;
 }
 
 ConnectionThreads::Connection* ConnectionThreads::LongestIdle(const std::string* address, const Connection* besides) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <list>
@@ -16,6 +17,9 @@ struct ConnectionLimits {
   size_t total = 256;
   size_t perAddress = 256;  // Of the connections that hold a slot or wait for one.
   int idleSeconds = 5;      // Between requests, before a kept connection is closed.
+  int sendSeconds = 60;     // A reply goes on while its peer takes some of it within so many seconds.
+  // A reply may be cut for a newcomer, as a bundle may, which the game asks again: nothing is lost.
+  bool repliesGiveWay = false;
 };
 
 // A thread for each open connection, since an idle kept connection would hold a thread of a pool for minutes. A
@@ -24,7 +28,9 @@ struct ConnectionLimits {
 // keeps its slot until its reply is written. Newcomers wait in turn for a slot, up to a bound, and while they wait a
 // connection gives up its slot with its next reply. The turn goes first to the address that holds the fewest slots,
 // and the waiting places are shared too: an address may hold half its share of them, and when they are all taken,
-// the address that holds the most gives up its longest waiter for a newcomer.
+// the address that holds the most gives up its longest waiter for a newcomer. Where replies may give way, as bundles
+// may, the address that holds the most slots gives one up for a newcomer of an address that holds fewer, so that each
+// address that asks gets its share whatever the others do.
 class ConnectionThreads {
  public:
   explicit ConnectionThreads(ConnectionLimits limits) : _limits(limits) {}
@@ -65,6 +71,9 @@ class ConnectionThreads {
     bool holdsSlot = false;
     bool last = false;             // Its reply is its last.
     std::condition_variable turn;  // Its slot has come, or it is to leave.
+    // What its peer had taken when it was last looked at, to tell which reply takes least lately.
+    uint64_t takenAtLook = 0;
+    Clock::time_point lookedAt = Clock::now();
   };
 
   // Gives free slots to those first in turn, and makes one free for the first if it can.
@@ -75,6 +84,11 @@ class ConnectionThreads {
   // that holds the most of them when they are all taken.
   void MakeRoomToWait(const Connection& newcomer);
   size_t Staying(const std::string& address) const;
+  // When replies may give way and every slot is in one: the reply that has taken least lately, of the address that
+  // holds the most slots, if it holds more than one beyond the newcomer's address. Null if none gives way.
+  Connection* ReplyToGiveWay(const std::string& newcomer);
+  // Bytes a second that its peer has taken since the last look; a look at most once a while starts the next.
+  double TakenLately(Connection& connection, Clock::time_point now);
   // The connection of that address, or holding a slot when null, that has waited longest for a request. Null if none
   // can go.
   Connection* LongestIdle(const std::string* address, const Connection* besides);

@@ -56,8 +56,9 @@ void SendInPieces(std::shared_ptr<const FilePieces> file, httplib::Response& rep
 }
 
 BoundedServer::Timing TimingOf(const Certificate* certificate, const ConnectionLimits& limits) {
-  if (!certificate) return {.idle = kPlainIdleWait, .keeps = false};
-  return {.idle = std::chrono::seconds(limits.idleSeconds)};
+  const std::chrono::seconds send(limits.sendSeconds);
+  if (!certificate) return {.idle = kPlainIdleWait, .send = send, .keeps = false};
+  return {.idle = std::chrono::seconds(limits.idleSeconds), .send = send};
 }
 
 }  // namespace
@@ -76,6 +77,7 @@ Listener::Listener(const std::string& host, int port, const Certificate* certifi
         // One that gave way meanwhile is closed already: what it asked is left undone rather than its reply lost.
         if (!_connections.RequestBegins()) {
           reply.status = Response::kUnavailable;
+          reply.set_header("Retry-After", std::to_string(BoundedServer::kRetryAfterSeconds));
           return httplib::Server::HandlerResponse::Handled;
         }
         Response response = request.method == "GET" ? answer(request.path, request.get_param_value(kPayloadParameter),

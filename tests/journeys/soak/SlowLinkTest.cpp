@@ -147,8 +147,6 @@ std::string LinkName(const testing::TestParamInfo<Link>& link) {
 }
 
 constexpr long kBytesPerKilobit = 1000 / 8;
-// A crowded mobile link: what it cannot send at once waits in a queue of up to 2 s.
-constexpr char kDeepQueue[] = "burst 64kb latency 2000ms";
 
 // Runs the action with the player on a link of so many kbit/s; true where the kernel shaped it.
 bool OnSlowLink(Link link, long kilobits, const std::function<void()>& action) {
