@@ -41,8 +41,9 @@ void HttpClient::Poll() {
 void HttpClient::CarryOn(std::chrono::milliseconds span) {
   const auto end = Stopwatch::now() + span;
   if (IsInFlight()) Advance();
-  while (IsInFlight() && Stopwatch::now() < end)
+  while (IsInFlight() && Stopwatch::now() < end) {
     AwaitTraffic(std::chrono::ceil<std::chrono::milliseconds>(end - Stopwatch::now()));
+  }
   // Once every reply has come, or none was sent, there is nothing to wait on but the time.
   std::this_thread::sleep_until(end);
 }
