@@ -24,6 +24,8 @@ constexpr size_t kMediumSize = 2 * 1024 * 1024;
 constexpr size_t kSmallSize = 64 * 1024;
 // The large bundle over a link of 512 kbit/s, with room for its framing and its losses.
 constexpr auto kSlowestDownload = 240s;
+// The namespace of a shaped link is the test's own, so any port is free there.
+constexpr int kShapedPort = 8471;
 
 // The bundle port with the server's own limits and patience, and bundles of a few sizes.
 class BundleReplies : public testing::Test {
@@ -139,7 +141,8 @@ TEST_F(BundleReplies, ReadersThatPauseAreServed) {
   for (std::thread& thread : threads) thread.join();
 }
 
-// A crowded mobile link queues seconds of data: the kernel's resend timer then stands longer than a short stall wait.
+// A crowded mobile link queues seconds of what it brings, while what the player sends goes freely: the kernel's resend
+// timer then stands longer than a short stall wait.
 // The short form takes half a minute, the whole one more than two.
 TEST_F(BundleReplies, ASlowLinkWithADeepQueueGetsTheWholeBundleSoak) {
   const char* bundle = ShortOrWhole(0, 1) ? "large" : "medium";
@@ -147,12 +150,14 @@ TEST_F(BundleReplies, ASlowLinkWithADeepQueueGetsTheWholeBundleSoak) {
   const bool shaped = OnShapedLink(
       "512kbit",
       [&] {
-        const Server server(Options());
+        ServerOptions options = Options();
+        options.mediaPort = kShapedPort;
+        const Server server(options);
         RawConnection player(MediaPort(server));
         ASSERT_TRUE(player.Send(Request(bundle)));
         status = player.ReadReply(kSlowestDownload);
       },
-      kDeepQueue);
+      kDeepQueue, FromPort(kShapedPort));
   if (!shaped) GTEST_SKIP() << "no network namespace or no tc here";
   EXPECT_EQ(status, 200);
 }

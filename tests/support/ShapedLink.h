@@ -17,12 +17,17 @@ namespace brisquel {
 // as others would from elsewhere, on links of their own, unshaped: so an attack that costs the server takes no share
 // of the player's link. False, with nothing run, where the kernel allows no namespace or no shaping (not as root, no
 // tc). The queue is the rate limiter's burst and the longest that a packet may wait in it: a crowded mobile link holds
-// one to two seconds.
+// one to two seconds. Acknowledgements always go free. Where given, more of the kernel's u32 matches narrow what is
+// shaped: from one port alone shapes what a server sends there, as on a link whose downstream is the crowded one.
 inline constexpr char kShortQueue[] = "burst 32kbit latency 400ms";
 inline constexpr char kDeepQueue[] = "burst 64kb latency 2000ms";
 
+inline std::string FromPort(int port) {
+  return fmt::format("match ip sport {} 0xffff", port);
+}
+
 inline bool OnShapedLink(const std::string& rate, const std::function<void()>& action,
-                         const std::string& queue = kShortQueue) {
+                         const std::string& queue = kShortQueue, const std::string& matches = "") {
   bool ran = false;
   std::exception_ptr failure;
   std::thread([&] {
@@ -35,8 +40,8 @@ inline bool OnShapedLink(const std::string& rate, const std::function<void()>& a
         "tc class add dev lo parent 1: classid 1:2 htb rate 100gbit quantum 60000 && "
         "tc qdisc add dev lo parent 1:1 tbf rate {1} {2} && "
         "tc filter add dev lo parent 1: prio 1 protocol ip u32 {0} match u16 0 0xff80 at 2 flowid 1:2 && "
-        "tc filter add dev lo parent 1: prio 2 protocol ip u32 {0} flowid 1:1",
-        "match ip src 127.0.0.1/32 match ip dst 127.0.0.1/32", rate, queue);
+        "tc filter add dev lo parent 1: prio 2 protocol ip u32 {0} {3} flowid 1:1",
+        "match ip src 127.0.0.1/32 match ip dst 127.0.0.1/32", rate, queue, matches);
     if (unshare(CLONE_NEWNET) != 0 || std::system(shape.c_str()) != 0) return;
     ran = true;
     try {

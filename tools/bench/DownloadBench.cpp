@@ -18,7 +18,9 @@
 #include "server/HttpsClient.h"
 #include "support/ProcessStatus.h"
 #include "support/RawConnection.h"
+#include "support/SendQueues.h"
 #include "support/ShapedLink.h"
+#include "support/SocketMemory.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestServerOptions.h"
 
@@ -36,6 +38,9 @@ constexpr int kReceiveBuffer = 4096;
 constexpr size_t kSip = 1024;
 constexpr auto kReading = std::chrono::seconds(4);
 constexpr auto kServerStartsWithin = std::chrono::seconds(60);
+// Long enough for the kernel to fill what it will hold for a reader that takes nothing.
+constexpr auto kSettle = std::chrono::seconds(2);
+constexpr double kMostKernelMegabytes = 256;
 
 struct Bundle {
   std::string name;
@@ -113,18 +118,26 @@ class ServerProcess {
   int _mediaPort = 0;
 };
 
-// Readers from a few addresses that each ask for the largest bundle and take it a little at a time.
+using Readers = std::vector<std::unique_ptr<server::RawConnection>>;
+
+// Readers from a few addresses that each ask for the bundle, with a receive buffer of that size, or the kernel's own.
+Readers AskFromFewAddresses(const ServerProcess& host, const Bundle& bundle, int receiveBuffer) {
+  const std::string request = fmt::format("GET /media/{} HTTP/1.1\r\nHost: brisquel\r\n\r\n", bundle.name);
+  Readers readers;
+  for (int reader = 0; reader < kSlowReaders; ++reader) {
+    const std::string from = fmt::format("127.0.0.{}", 10 + reader % kReaderAddresses);
+    readers.push_back(std::make_unique<server::RawConnection>(host.MediaPort(), from, nullptr, receiveBuffer));
+    readers.back()->Send(request);
+  }
+  return readers;
+}
+
+// Readers that each take the largest bundle a little at a time.
 void MemoryUnderSlowReaders(const Bundle& bundle) {
   const TemporaryFolder folder;
   const ServerProcess host(folder.Path());
-  const std::string request = fmt::format("GET /media/{} HTTP/1.1\r\nHost: brisquel\r\n\r\n", bundle.name);
   {
-    std::vector<std::unique_ptr<server::RawConnection>> readers;
-    for (int reader = 0; reader < kSlowReaders; ++reader) {
-      const std::string from = fmt::format("127.0.0.{}", 10 + reader % kReaderAddresses);
-      readers.push_back(std::make_unique<server::RawConnection>(host.MediaPort(), from, nullptr, kReceiveBuffer));
-      readers.back()->Send(request);
-    }
+    const Readers readers = AskFromFewAddresses(host, bundle, kReceiveBuffer);
     for (const auto end = Clock::now() + kReading; Clock::now() < end;) {
       for (const auto& reader : readers) reader->Take(kSip, std::chrono::milliseconds(1));
     }
@@ -136,9 +149,23 @@ void MemoryUnderSlowReaders(const Bundle& bundle) {
   ReportAtMost("resident memory of the server once they have gone", host.Megabytes("VmRSS:"), 64, "MB");
 }
 
+// Readers that never read a byte of the largest bundle, with the kernel's own receive buffers: what the kernel holds
+// for them is outside the server's own memory.
+void KernelMemoryUnderReadersThatTakeNothing(const Bundle& bundle) {
+  const TemporaryFolder folder;
+  const ServerProcess host(folder.Path());
+  const Readers readers = AskFromFewAddresses(host, bundle, 0);
+  std::this_thread::sleep_for(kSettle);
+  ReportAtMost("kernel memory for 256 readers that take nothing, both ends", SocketMemoryBytes(host.MediaPort()) / 1e6,
+               kMostKernelMegabytes, "MB");
+  ReportAtMost("of it, bytes that the server's side holds to send", SendQueueBytes(host.MediaPort()) / 1e6,
+               kMostKernelMegabytes, "MB");
+}
+
 const Benchmark kDownloads("server downloads", [] {
   const Bundle largest = LargestBundle();
   MemoryUnderSlowReaders(largest);
+  KernelMemoryUnderReadersThatTakeNothing(largest);
   TimeABundleOverASlowLink(largest);
 });
 
