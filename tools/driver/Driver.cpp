@@ -67,13 +67,12 @@ void Driver::StartServer() {
 
 void Driver::Relaunch() {
   _window.reset();
-  _realTime.reset();
   _game.emplace(GameOptions{.dataFolder = DataFolder(),
                             .settings = _options.settings,
                             .clock = [this] { return ExactSeconds(); },
                             .seed = _options.seed + _launches++});
   Shared<Disk>().SetFlushing(_options.durable);
-  Http::SetPace(Http::Pace::Lockstep);
+  PlayInLockstep();
   WatchLog();
   NetworkManager::ObserveExceptions([this](const std::string& message) { NoteError(message); });
 }
@@ -93,6 +92,11 @@ void Driver::ReplaceServer(std::function<void(server::ServerOptions&)> prepare) 
 void Driver::PlayInRealTime() {
   Http::SetPace(Http::Pace::Free);
   _realTime.emplace();
+}
+
+void Driver::PlayInLockstep() {
+  Http::SetPace(Http::Pace::Lockstep);
+  _realTime.reset();
 }
 
 void Driver::HideWindow(std::chrono::seconds span) {

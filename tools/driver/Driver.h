@@ -59,9 +59,11 @@ class Driver : public Pilot {
 
   // Jumps to a scene, behind the loading screen, unless the game is there or on its way there.
   void GoToScene(std::string_view name);
-  // From now on, until the next launch, frames keep the wall clock's pace and requests go on between them, as in the
-  // program, so that the patience of a wait is in seconds of the wall clock.
+  // From now on, until the next launch or PlayInLockstep, frames keep the wall clock's pace and requests go on between
+  // them, as in the program, so that the patience of a wait is in seconds of the wall clock.
   void PlayInRealTime();
+  // Back on the virtual clock, where each frame waits for its requests, so that a slow link costs no patience.
+  void PlayInLockstep();
   // As the program's loop does while its window is hidden for that span of the wall clock: no frame passes and
   // nothing is drawn, while the requests in flight go on. The calendar then moves on by the span, as a device's does.
   void HideWindow(std::chrono::seconds span);

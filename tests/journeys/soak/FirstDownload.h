@@ -8,16 +8,14 @@
 namespace brisquel {
 
 // From the sign-in panel of a first start: signs in as a new guest, who is past the story, downloads every bundle and
-// reaches the home screen. What is given runs once the download has begun, which may then take so many seconds.
-inline void DownloadAsANewGuest(Journey& game, const std::function<void()>& whileDownloading = {},
-                                float patience = Pilot::kPatience) {
+// reaches the home screen. What is given runs once the download has begun.
+inline void DownloadAsANewGuest(Journey& game, const std::function<void()>& whileDownloading = {}) {
   game.Tap("GuestSignInButton");
   game.Tap("ConfirmGuestButton");
   game.WaitFor("DownloadPanel");
   game.EditPlayer([](server::Player& player) { player.tutorialStep = server::kTutorialFinished; });
   game.Tap("DownloadButton");
   if (whileDownloading) whileDownloading();
-  game.WaitFor("StartButton", patience);
   game.Tap("StartButton");
   game.WaitFor("MainMenu");
 }

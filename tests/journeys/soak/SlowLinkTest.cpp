@@ -210,13 +210,13 @@ TEST_P(SlowLinkSoak, ANewGuestDownloadsEveryBundleWithItsWindowHiddenAWhileUnder
     const auto start = Clock::now();
     // As the program plays: frames on the wall clock, with the download going on between them.
     game.PlayInRealTime();
-    DownloadAsANewGuest(
-        game,
-        [&] {
-          game.WaitUntil([&] { return asks.Count() > 0; }, "the largest bundle to be asked for", patience);
-          game.HideWindow(hidden);
-        },
-        patience);
+    DownloadAsANewGuest(game, [&] {
+      game.WaitUntil([&] { return asks.Count() > 0; }, "the largest bundle to be asked for", patience);
+      game.HideWindow(hidden);
+      game.WaitFor("StartButton", patience);
+      // The rest is played on the virtual clock, whose patience does not count the slow link's time.
+      game.PlayInLockstep();
+    });
     took = Clock::now() - start;
     largestAsked = asks.Count();
     longestReply = attack.longestReply();
