@@ -17,6 +17,9 @@ constexpr char kTitle[] = "Brisquel first run";
 // Drawing is what takes the time without a graphics card.
 constexpr int kFramesBetweenDraws = 10;
 constexpr auto kHidden = std::chrono::seconds(2);
+// Slow enough that the largest bundle takes about as long as the window is hidden, and the whole download seconds.
+constexpr long kReceiveRate = 8 << 20;
+constexpr float kDownloadPatience = 60;
 
 // A journey whose every tap and key goes through the X server to a real window.
 class WindowJourney final : public Journey {
@@ -70,18 +73,21 @@ TEST(RealWindow, LeadsFromAnEmptyFolderToTheFirstWin) {
   WinTheFirstLevel(game);
 }
 
-// The window is hidden once the bundles are on their way, and the game goes on taking them meanwhile.
+// The window is hidden while the largest bundle comes, and the game goes on taking it meanwhile.
 TEST(RealWindow, GoesOnDownloadingWhileHidden) {
   WindowJourney game;
   game.Tap("AcceptTermsButton");
   game.PlayInRealTime();
+  Http::SetReceiveRate(kReceiveRate);
+  const Asks asks(LargestBundle());
   size_t takenWhileHidden = 0;
   std::chrono::duration<double> hidden{};
   DownloadAsANewGuest(game, [&] {
-    game.WaitForText("Downloading assets...");
+    game.WaitUntil([&] { return asks.Count() > 0; }, "the largest bundle to be asked for", kDownloadPatience);
     const size_t before = Http::BytesTaken();
     hidden = game.HideFor(kHidden);
     takenWhileHidden = Http::BytesTaken() - before;
+    game.WaitFor("StartButton", kDownloadPatience);
   });
   EXPECT_GE(hidden, kHidden);
   EXPECT_GT(takenWhileHidden, 0);

@@ -47,17 +47,6 @@ constexpr auto kDripInterval = std::chrono::milliseconds(4500);
 // What one reader waits for its drip, so that one address's readers all take theirs well within the interval.
 constexpr auto kDripWait = std::chrono::milliseconds(20);
 
-std::string LargestBundle() {
-  std::string largest;
-  uintmax_t size = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(server::ServerOptions().bundlesFolder)) {
-    if (entry.path().has_extension() || entry.file_size() <= size) continue;
-    largest = entry.path().filename();
-    size = entry.file_size();
-  }
-  return largest;
-}
-
 // From addresses other than the player's, until it ends: requests for the largest bundle that are never read, made
 // again now and then once the server has closed them, and requests that name the whole bundle many times over as
 // ranges, of whose replies only the head is read.
@@ -166,22 +155,6 @@ uintmax_t BytesOfAllBundles() {
   }
   return bytes;
 }
-
-// Counts the requests for a file as they are sent, and notes when the first went.
-class Asks {
- public:
-  explicit Asks(std::string file) {
-    Http::SetFaults([this, file = std::move(file)](const std::string& url) {
-      _count += url.ends_with("/" + file);
-      return Http::Fault::None;
-    });
-  }
-  ~Asks() { Http::SetFaults(nullptr); }
-  int Count() const { return _count; }
-
- private:
-  int _count = 0;
-};
 
 class SlowLinkSoak : public testing::TestWithParam<Link> {};
 
