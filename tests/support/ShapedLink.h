@@ -17,9 +17,8 @@ namespace brisquel {
 // as others would from elsewhere, on links of their own, unshaped: so an attack that costs the server takes no share
 // of the player's link. False, with nothing run, where the kernel allows no namespace or no shaping (not as root, no
 // tc). The queue is the rate limiter's burst and the longest that a packet may wait in it: a crowded mobile link holds
-// one to two seconds. Where given, more of the kernel's u32 matches narrow what is shaped: from one port alone shapes
-// what a server sends there and leaves its peer's acknowledgements free, as on a link whose downstream is the crowded
-// one.
+// one to two seconds. Acknowledgements always go free. Where given, more of the kernel's u32 matches narrow what is
+// shaped: from one port alone shapes what a server sends there, as on a link whose downstream is the crowded one.
 inline constexpr char kShortQueue[] = "burst 32kbit latency 400ms";
 inline constexpr char kDeepQueue[] = "burst 64kb latency 2000ms";
 
@@ -33,13 +32,16 @@ inline bool OnShapedLink(const std::string& rate, const std::function<void()>& a
   std::exception_ptr failure;
   std::thread([&] {
     // Two classes that never wait, the first with the rate limiter in it; a quantum of their own keeps tc quiet.
+    // Packets under 128 bytes, the acknowledgements, go by the second: a phone's uplink is not the queue of its
+    // downlink.
     const std::string shape = fmt::format(
         "ip link set lo up mtu 1500 && tc qdisc add dev lo root handle 1: htb default 2 && "
         "tc class add dev lo parent 1: classid 1:1 htb rate 100gbit quantum 60000 && "
         "tc class add dev lo parent 1: classid 1:2 htb rate 100gbit quantum 60000 && "
-        "tc qdisc add dev lo parent 1:1 tbf rate {} {} && "
-        "tc filter add dev lo parent 1: protocol ip u32 match ip src 127.0.0.1/32 match ip dst 127.0.0.1/32 {} flowid 1:1",
-        rate, queue, matches);
+        "tc qdisc add dev lo parent 1:1 tbf rate {1} {2} && "
+        "tc filter add dev lo parent 1: prio 1 protocol ip u32 {0} match u16 0 0xff80 at 2 flowid 1:2 && "
+        "tc filter add dev lo parent 1: prio 2 protocol ip u32 {0} {3} flowid 1:1",
+        "match ip src 127.0.0.1/32 match ip dst 127.0.0.1/32", rate, queue, matches);
     if (unshare(CLONE_NEWNET) != 0 || std::system(shape.c_str()) != 0) return;
     ran = true;
     try {

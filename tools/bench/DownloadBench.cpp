@@ -156,8 +156,8 @@ void KernelMemoryUnderReadersThatTakeNothing(const Bundle& bundle) {
   const ServerProcess host(folder.Path());
   const Readers readers = AskFromFewAddresses(host, bundle, 0);
   std::this_thread::sleep_for(kSettle);
-  ReportAtMost("kernel memory for 256 readers that take nothing, both ends",
-               SocketMemoryBytes(host.MediaPort()) / 1e6, kMostKernelMegabytes, "MB");
+  ReportAtMost("kernel memory for 256 readers that take nothing, both ends", SocketMemoryBytes(host.MediaPort()) / 1e6,
+               kMostKernelMegabytes, "MB");
   ReportAtMost("of it, bytes that the server's side holds to send", SendQueueBytes(host.MediaPort()) / 1e6,
                kMostKernelMegabytes, "MB");
 }

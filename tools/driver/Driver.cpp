@@ -6,6 +6,7 @@
 #include "core/game/GameManagerScript.h"
 #include "core/link/NetworkManager.h"
 #include "core/save/GameSaveManager.h"
+#include "engine/RunLoop.h"
 #include "engine/base/Shared.h"
 #include "engine/render/window/Window.h"
 #include "engine/scene/Scenes.h"
@@ -71,7 +72,7 @@ void Driver::Relaunch() {
                             .clock = [this] { return ExactSeconds(); },
                             .seed = _options.seed + _launches++});
   Shared<Disk>().SetFlushing(_options.durable);
-  Http::SetPace(Http::Pace::Lockstep);
+  PlayInLockstep();
   WatchLog();
   NetworkManager::ObserveExceptions([this](const std::string& message) { NoteError(message); });
 }
@@ -86,6 +87,23 @@ void Driver::ReplaceServer(std::function<void(server::ServerOptions&)> prepare) 
   _server.reset();
   StartServer();
   Relaunch();
+}
+
+void Driver::PlayInRealTime() {
+  Http::SetPace(Http::Pace::Free);
+  _realTime.emplace();
+}
+
+void Driver::PlayInLockstep() {
+  Http::SetPace(Http::Pace::Lockstep);
+  _realTime.reset();
+}
+
+void Driver::HideWindow(std::chrono::seconds span) {
+  const auto shown = std::chrono::steady_clock::now() + span;
+  PauseWhile([shown] { return std::chrono::steady_clock::now() < shown; });
+  AdvanceClock(span);
+  if (_realTime) _realTime.emplace();
 }
 
 void Driver::GoToScene(std::string_view name) {
@@ -126,6 +144,7 @@ void Driver::AdvanceFrame() {
   ++_frames;
   // A killed game's next start must not find its clock behind what the server has stamped.
   if (_options.durable && _frames % kFramesPerSecond == 0) SaveCalendar();
+  if (_realTime) _realTime->WaitForFrame();
   const auto start = std::chrono::steady_clock::now();
   _game->Step();
   if (!_frameTimes) return;

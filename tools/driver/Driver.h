@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "driver/Pilot.h"
+#include "engine/FramePacer.h"
 #include "engine/storage/DataFolderLock.h"
 #include "server/Server.h"
 
@@ -58,6 +59,14 @@ class Driver : public Pilot {
 
   // Jumps to a scene, behind the loading screen, unless the game is there or on its way there.
   void GoToScene(std::string_view name);
+  // From now on, until the next launch or PlayInLockstep, frames keep the wall clock's pace and requests go on between
+  // them, as in the program, so that the patience of a wait is in seconds of the wall clock.
+  void PlayInRealTime();
+  // Back on the virtual clock, where each frame waits for its requests, so that a slow link costs no patience.
+  void PlayInLockstep();
+  // As the program's loop does while its window is hidden for that span of the wall clock: no frame passes and
+  // nothing is drawn, while the requests in flight go on. The calendar then moves on by the span, as a device's does.
+  void HideWindow(std::chrono::seconds span);
   // Moves the calendar of game and server alike; no frames pass.
   void AdvanceClock(std::chrono::seconds span) { _calendarOffset += span.count(); }
 
@@ -96,6 +105,7 @@ class Driver : public Pilot {
   std::optional<Game> _game;
   std::unique_ptr<Window> _window;
   std::vector<double>* _frameTimes = nullptr;
+  std::optional<FramePacer> _realTime;
 };
 
 }  // namespace brisquel

@@ -15,6 +15,9 @@ bool Http::IsIdle() {
 void Http::Poll() {
   Shared<HttpClient>().Poll();
 }
+void Http::CarryOn(std::chrono::milliseconds span) {
+  Shared<HttpClient>().CarryOn(span);
+}
 void Http::SetPace(Pace pace) {
   Shared<HttpClient>().pace = pace;
 }
@@ -26,6 +29,9 @@ void Http::SetHolds(std::function<bool(const std::string&)> holds) {
 }
 void Http::SetReceiveRate(long bytesPerSecond) {
   Shared<HttpClient>().receiveRate = bytesPerSecond;
+}
+size_t Http::BytesTaken() {
+  return Shared<HttpClient>().bytesTaken;
 }
 void Http::Watch(std::function<void(const std::string&, const HttpResponse&)> watcher) {
   Shared<HttpClient>().watcher = std::move(watcher);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +45,9 @@ class Http {
   static bool IsIdle();
   // Engine::Step calls this.
   static void Poll();
+  // For a paused game, which does not step: moves the requests already sent on for the span, waiting on their
+  // sockets, and runs no callback. A reply that comes meanwhile is kept for the next Poll.
+  static void CarryOn(std::chrono::milliseconds span);
 
   // The rest is for tests.
   enum class Pace {
@@ -64,6 +68,8 @@ class Http {
   // Each request started from now on takes at most so many bytes a second of its reply, as over a slow link; 0 is
   // as fast as they come.
   static void SetReceiveRate(long bytesPerSecond);
+  // The bytes of replies taken from their sockets so far, by every request of this run.
+  static size_t BytesTaken();
 };
 
 // The encoding of HTML forms: a space becomes "+", and all but letters, digits and -_.!*() become "%XX".

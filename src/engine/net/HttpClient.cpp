@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <thread>
+
 #include <curl/curl.h>
 
 #include "engine/base/Log.h"
@@ -34,6 +36,21 @@ void HttpClient::Poll() {
   if (IsIdle()) return;
   if (pace == Http::Pace::Free) PollWithinBudget();
   if (pace == Http::Pace::Lockstep) PollUntilIdle();
+}
+
+void HttpClient::CarryOn(std::chrono::milliseconds span) {
+  const auto end = Stopwatch::now() + span;
+  if (IsInFlight()) Advance();
+  while (IsInFlight() && Stopwatch::now() < end) {
+    AwaitTraffic(std::chrono::ceil<std::chrono::milliseconds>(end - Stopwatch::now()));
+  }
+  // Once every reply has come, or none was sent, there is nothing to wait on but the time.
+  std::this_thread::sleep_until(end);
+}
+
+bool HttpClient::IsInFlight() const {
+  return std::ranges::any_of(_jobs,
+                             [](const Job& job) { return job.exchange.IsStarted() && !job.exchange.IsFinished(); });
 }
 
 void HttpClient::PollWithinBudget() {

@@ -18,12 +18,14 @@ class HttpClient {
   void Add(HttpRequest request, Http::Callback onFinished);
   bool IsIdle() const { return _jobs.empty(); }
   void Poll();
+  void CarryOn(std::chrono::milliseconds span);
 
   Http::Pace pace = Http::Pace::Free;
   std::function<Http::Fault(const std::string&)> faultOf;
   std::function<bool(const std::string&)> holds;
   std::function<void(const std::string&, const HttpResponse&)> watcher;
   long receiveRate = 0;
+  size_t bytesTaken = 0;
 
  private:
   struct Job {
@@ -33,6 +35,7 @@ class HttpClient {
     Http::Callback onFinished;
   };
 
+  bool IsInFlight() const;
   bool IsHeld(const Job& job) const { return holds && !job.exchange.IsStarted() && holds(job.exchange.Url()); }
   void PollWithinBudget();
   void PollUntilIdle();

@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 
 #include "engine/base/Shared.h"
+#include "engine/net/HttpClient.h"
 #include "engine/storage/Disk.h"
 
 namespace brisquel {
@@ -111,6 +112,7 @@ size_t HttpExchange::Receive(char* bytes, size_t, size_t count, void* exchange) 
   std::string& body = self._response.body;
   if (body.size() + count > kLargestBody) return 0;
   body.append(bytes, count);
+  Shared<HttpClient>().bytesTaken += count;
   return count;
 }
 

@@ -37,17 +37,15 @@ constexpr double kAttackMegabytes = 150;
 // Silent connections to the backend, from as many addresses, that hold every slot and waiting place that it has.
 constexpr int kFloodAddresses = 12;
 constexpr int kFloodEach = 64;
-
-std::string LargestBundle() {
-  std::string largest;
-  uintmax_t size = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(server::ServerOptions().bundlesFolder)) {
-    if (entry.path().has_extension() || entry.file_size() <= size) continue;
-    largest = entry.path().filename();
-    size = entry.file_size();
-  }
-  return largest;
-}
+// Readers that keep their replies going as slowly as they can: from four more addresses, 64 each, they ask for the
+// largest bundle with a small receive buffer and take two segments of a 1,500-byte link every 4.5 s.
+constexpr int kDripAddresses = 4;
+constexpr int kDripEach = 64;
+constexpr int kDripReceiveBuffer = 2048;
+constexpr size_t kDripBytes = 2896;
+constexpr auto kDripInterval = std::chrono::milliseconds(4500);
+// What one reader waits for its drip, so that one address's readers all take theirs well within the interval.
+constexpr auto kDripWait = std::chrono::milliseconds(20);
 
 // From addresses other than the player's, until it ends: requests for the largest bundle that are never read, made
 // again now and then once the server has closed them, and requests that name the whole bundle many times over as
@@ -60,6 +58,9 @@ class DownloadAttack {
     for (int address = 0; address < kAttackAddresses; ++address) {
       _threads.emplace_back([=, this] { LeaveUnread(media, fmt::format("127.0.0.{}", 20 + address)); });
     }
+    for (int address = 0; address < kDripAddresses; ++address) {
+      _threads.emplace_back([=, this] { Drip(media, fmt::format("127.0.0.{}", 40 + address)); });
+    }
     _threads.emplace_back([=, this] { AskForRanges(media); });
   }
   ~DownloadAttack() {
@@ -69,6 +70,8 @@ class DownloadAttack {
 
   // The longest reply that a request for ranges was given, by its Content-Length.
   size_t longestReply() const { return _longestReply; }
+  // How often the server closed a reader that dripped, which then asked again.
+  int dripsClosed() const { return _dripsClosed; }
 
  private:
   void LeaveUnread(int port, const std::string& from) {
@@ -82,6 +85,22 @@ class DownloadAttack {
       for (const auto renewed = Clock::now() + kUnreadRenewed; !_over && Clock::now() < renewed;) {
         std::this_thread::sleep_for(kAttackStep);
       }
+    }
+  }
+
+  // Each reader takes its drip in turn, once an interval; one that the server closed asks again at its next turn.
+  void Drip(int port, const std::string& from) {
+    std::vector<std::unique_ptr<RawConnection>> readers(kDripEach);
+    while (!_over) {
+      const auto next = Clock::now() + kDripInterval;
+      for (auto& reader : readers) {
+        if (reader && reader->Take(kDripBytes, kDripWait) >= 0) continue;
+        _dripsClosed += reader != nullptr;
+        reader = std::make_unique<RawConnection>(port, from, nullptr, kDripReceiveBuffer);
+        reader->Send(_request + "\r\n");
+      }
+      while (!_over && Clock::now() < next)
+        std::this_thread::sleep_for(std::min<Clock::duration>(kAttackStep, next - Clock::now()));
     }
   }
 
@@ -104,6 +123,7 @@ class DownloadAttack {
   const std::string _request;
   std::atomic<bool> _over = false;
   std::atomic<size_t> _longestReply = 0;
+  std::atomic<int> _dripsClosed = 0;
   std::vector<std::jthread> _threads;
 };
 
@@ -115,40 +135,65 @@ std::string LinkName(const testing::TestParamInfo<Link>& link) {
   return link.param == Link::Kernel ? "ShapedByTheKernel" : "PacedByTheGame";
 }
 
-constexpr long kBytesPerMegabit = 1'000'000 / 8;
+constexpr long kBytesPerKilobit = 1000 / 8;
 
-// Runs the action with the player on a link of so many Mbit/s; true where the kernel shaped it.
-bool OnSlowLink(Link link, int megabits, const std::function<void()>& action) {
-  if (link == Link::Kernel && OnShapedLink(fmt::format("{}mbit", megabits), action)) return true;
+// Runs the action with the player on a link of so many kbit/s; true where the kernel shaped it.
+bool OnSlowLink(Link link, long kilobits, const std::function<void()>& action) {
+  if (link == Link::Kernel && OnShapedLink(fmt::format("{}kbit", kilobits), action, kDeepQueue)) return true;
   struct Paced {
     explicit Paced(long bytesPerSecond) { Http::SetReceiveRate(bytesPerSecond); }
     ~Paced() { Http::SetReceiveRate(0); }
-  } paced(megabits * kBytesPerMegabit);
+  } paced(kilobits * kBytesPerKilobit);
   action();
   return false;
 }
 
+uintmax_t BytesOfAllBundles() {
+  uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(server::ServerOptions().bundlesFolder)) {
+    bytes += entry.file_size();
+  }
+  return bytes;
+}
+
 class SlowLinkSoak : public testing::TestWithParam<Link> {};
 
-// A new guest on a slow link signs in, downloads every bundle and reaches the home screen while others ask the bundle
-// port for more than it holds and fill the backend's waiting room, from start to end: 1 Mbit/s in the whole form.
-TEST_P(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryRangeAndWaitingRoomAttacks) {
+// A new guest on a slow link with a deep queue signs in, downloads every bundle and reaches the home screen, while
+// others ask the bundle port for more than it holds or keep its replies going as slowly as they can, and fill the
+// backend's waiting room, from start to end. The game's window is hidden for a while once the largest bundle is on its
+// way, and that bundle must come at its first asking: 512 kbit/s with the window hidden for 30 s in the whole form.
+TEST_P(SlowLinkSoak, ANewGuestDownloadsEveryBundleWithItsWindowHiddenAWhileUnderMemoryRangeDripAndWaitingRoomAttacks) {
   const std::string bundle = LargestBundle();
+  const long kilobits = ShortOrWhole(32'000, 512);
+  const auto hidden = std::chrono::seconds(ShortOrWhole(5, 30));
+  // Twice the link's time for every bundle, and the time hidden.
+  const auto patience = static_cast<float>(2 * BytesOfAllBundles() / (kilobits * kBytesPerKilobit) + hidden.count());
   size_t longestReply = 0;
-  int reopened = 0;
+  int reopened = 0, dripsClosed = 0, largestAsked = 0;
   double megabytes = 0;
   std::chrono::duration<double> took{};
-  const bool shapedByTheKernel = OnSlowLink(GetParam(), ShortOrWhole(32, 1), [&] {
+  const bool shapedByTheKernel = OnSlowLink(GetParam(), kilobits, [&] {
     Journey game(PlayerKind::New);
     game.Tap("AcceptTermsButton");
     MemoryRise memory;
     const server::SilentFlood flood(server::BackendPort(game.GetServer()),
                                     {server::LoopbackAddresses(kFloodAddresses, 1), kFloodEach});
     const DownloadAttack attack(game.GetServer(), bundle);
+    const Asks asks(bundle);
     const auto start = Clock::now();
-    DownloadAsANewGuest(game);
+    // As the program plays: frames on the wall clock, with the download going on between them.
+    game.PlayInRealTime();
+    DownloadAsANewGuest(game, [&] {
+      game.WaitUntil([&] { return asks.Count() > 0; }, "the largest bundle to be asked for", patience);
+      game.HideWindow(hidden);
+      game.WaitFor("StartButton", patience);
+      // The rest is played on the virtual clock, whose patience does not count the slow link's time.
+      game.PlayInLockstep();
+    });
     took = Clock::now() - start;
+    largestAsked = asks.Count();
     longestReply = attack.longestReply();
+    dripsClosed = attack.dripsClosed();
     reopened = flood.Reopened();
     megabytes = memory.Megabytes();
     // What came over the slow link is kept: once the day's first visit home is over, a restart, still under the
@@ -160,7 +205,10 @@ TEST_P(SlowLinkSoak, ANewGuestDownloadsEveryBundleUnderMemoryRangeAndWaitingRoom
   RecordProperty("downloadSeconds", static_cast<int>(took.count()));
   RecordProperty("memoryRiseMegabytes", static_cast<int>(megabytes));
   RecordProperty("floodReopened", reopened);
+  RecordProperty("dripsClosed", dripsClosed);
   RecordProperty("longestRangeReply", static_cast<int>(longestReply));
+  RecordProperty("largestBundleAsked", largestAsked);
+  EXPECT_EQ(largestAsked, 1) << "the largest bundle was cut, and asked for again";
   EXPECT_EQ(longestReply, std::filesystem::file_size(server::ServerOptions().bundlesFolder / bundle));
   EXPECT_GT(reopened, 0);
   EXPECT_LT(megabytes, kAttackMegabytes);
