@@ -99,12 +99,18 @@ TEST_F(BundleReplies, AddressesThatHoldEverySlotLeaveAnotherItsShare) {
   ASSERT_TRUE(newcomer.Send(Request("small")));
   EXPECT_EQ(newcomer.ReadReply(15s), 200) << "a fifth address got no bundle";
 
-  RawConnection more(MediaPort(server), DripReaders::Address(0));
-  ASSERT_TRUE(more.Send(Request("small")));
-  std::string reply;
-  more.Take(4096, 15s, &reply);
-  EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503"));
-  EXPECT_THAT(reply, testing::HasSubstr("Retry-After: "));
+  // The address that gave way may take the slot that the newcomer left; each of the others holds its share.
+  int toldToComeAgain = 0;
+  for (int address = 0; address < DripReaders::kAddresses; ++address) {
+    RawConnection more(MediaPort(server), DripReaders::Address(address));
+    ASSERT_TRUE(more.Send(Request("small")));
+    std::string reply;
+    more.Take(4096, 15s, &reply);
+    if (!reply.starts_with("HTTP/1.1 503")) continue;
+    EXPECT_THAT(reply, testing::HasSubstr("Retry-After: "));
+    ++toldToComeAgain;
+  }
+  EXPECT_GE(toldToComeAgain, DripReaders::kAddresses - 1);
 }
 
 // Readers that stop for seconds, as a client limiting its rate does, or whose kernel opens its shut window only once
