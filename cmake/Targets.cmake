@@ -76,7 +76,7 @@ function(brisquel_tests folder)
   add_executable(${folder}-tests ${sources})
   brisquel_common_settings(${folder}-tests)
   target_include_directories(${folder}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${folder}-tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${folder}-tests PRIVATE ${ARGN} GTest::gmock test-main)
   gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. PROPERTIES LABELS ${folder} DISCOVERY_MODE PRE_TEST
                        NO_PRETTY_VALUES)
 endfunction()

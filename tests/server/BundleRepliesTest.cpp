@@ -1,9 +1,12 @@
 #include <atomic>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "server/HttpsClient.h"
 #include "support/RawConnection.h"
@@ -147,6 +150,42 @@ TEST_F(BundleReplies, ReadersThatPauseAreServed) {
   for (std::thread& thread : threads) thread.join();
 }
 
+// curl --limit-rate, a client that reads in bursts and then sleeps until its average falls to the rate, is served to
+// the last byte. What the kernels hold on both sides comes at once, so a bundle must be larger than that for the
+// server to wait on the reader at all. The short form takes half a minute at two rates, the whole one nine at five.
+TEST_F(BundleReplies, ARateLimitedCurlGetsTheWholeBundleSoak) {
+  struct Rate {
+    int kilobytes;
+    bool inShortForm;
+  };
+  constexpr size_t kShortFormSize = 4 * 1024 * 1024;
+  const bool whole = ShortOrWhole(0, 1);
+  const size_t size = whole ? kLargeSize : kShortFormSize;
+  const Server server(Options());
+  std::vector<std::thread> downloads;
+  for (const Rate rate : {Rate{16, false}, {64, true}, {128, true}, {256, false}, {512, false}}) {
+    if (!whole && !rate.inShortForm) continue;
+    downloads.emplace_back([&, kilobytes = rate.kilobytes] {
+      const std::string bundle = fmt::format("at-{}k", kilobytes);
+      std::ofstream(Options().bundlesFolder / bundle, std::ios::binary) << std::string(size, 'b');
+      // Three times its time before curl gives up, so that only the server can end it early.
+      const auto most = 3 * size / (size_t(kilobytes) * 1024);
+      const std::string command =
+          fmt::format("curl --silent --output /dev/null --write-out '%{{http_code}} %{{size_download}}' "
+                      "--limit-rate {}k --max-time {} http://127.0.0.1:{}/media/{}",
+                      kilobytes, most, MediaPort(server), bundle);
+      std::unique_ptr<FILE, decltype(&pclose)> curl(popen(command.c_str(), "r"), pclose);
+      ASSERT_TRUE(curl) << command;
+      char said[64] = {};
+      const size_t length = fread(said, 1, sizeof(said) - 1, curl.get());
+      const int ended = pclose(curl.release());
+      EXPECT_EQ(std::string(said, length), fmt::format("200 {}", size)) << "at " << kilobytes << " KB/s";
+      EXPECT_EQ(ended, 0) << "at " << kilobytes << " KB/s, curl ended with " << WEXITSTATUS(ended);
+    });
+  }
+  for (std::thread& download : downloads) download.join();
+}
+
 // A crowded mobile link queues seconds of what it brings, while what the player sends goes freely: the kernel's resend
 // timer then stands longer than a short stall wait.
 // The short form takes half a minute, the whole one more than two.
@@ -164,7 +203,7 @@ TEST_F(BundleReplies, ASlowLinkWithADeepQueueGetsTheWholeBundleSoak) {
         status = player.ReadReply(kSlowestDownload);
       },
       kDeepQueue, FromPort(kShapedPort));
-  if (!shaped) GTEST_SKIP() << "no network namespace or no tc here";
+  ASSERT_TRUE(shaped) << kNoShapedLink;
   EXPECT_EQ(status, 200);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -12,20 +14,21 @@
 namespace brisquel {
 
 // A file system of its own, in memory, while it lives, with as little room left as asked. Mounting one needs the
-// right to; without it, the disk is not mounted.
+// right to, which the test program takes where it can (support/Rights.h); without it, the disk throws.
 class SmallDisk : private TemporaryFolder {
  public:
   explicit SmallDisk(std::uintmax_t bytes) {
     const std::string size = "size=" + std::to_string(bytes);
-    _mounted = mount("tmpfs", Path().c_str(), "tmpfs", 0, size.c_str()) == 0;
+    if (mount("tmpfs", Path().c_str(), "tmpfs", 0, size.c_str()) != 0) {
+      throw std::system_error(errno, std::generic_category(), "cannot mount a small disk");
+    }
   }
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
   ~SmallDisk() {
-    if (_mounted) umount2(Path().c_str(), MNT_DETACH);
+    umount2(Path().c_str(), MNT_DETACH);
   }
 
-  bool IsMounted() const { return _mounted; }
   std::filesystem::path Folder() const { return Path() / "data"; }
   std::uintmax_t Room() const { return std::filesystem::space(Path()).available; }
 
@@ -42,8 +45,6 @@ class SmallDisk : private TemporaryFolder {
 
  private:
   std::filesystem::path Filler() const { return Path() / "filler"; }
-
-  bool _mounted = false;
 };
 
 }  // namespace brisquel

@@ -75,7 +75,6 @@ TEST_P(FirstDownloadOnAFullDisk, SaysHowMuchItNeedsAndGoesOnOnceThereIsRoom) {
   const RoomLeft& row = GetParam();
   const std::uintmax_t bundles = BytesIn(Published());
   const SmallDisk disk(bundles + kDiskBesideTheBundles);
-  if (!disk.IsMounted()) GTEST_SKIP() << "no file system can be mounted here";
   std::filesystem::create_directories(disk.Folder());
   const std::intmax_t room = row.bytes + (row.besideTheBundles ? static_cast<std::intmax_t>(bundles) : 0);
   const DriverOptions options{.dataFolder = disk.Folder(), .player = PlayerKind::New};

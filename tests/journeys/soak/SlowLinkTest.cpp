@@ -127,8 +127,8 @@ class DownloadAttack {
   std::vector<std::jthread> _threads;
 };
 
-// The player's slow link: shaped by the kernel where it allows a network namespace and tc, and otherwise by the game
-// itself, whose requests then take their replies no faster than the link would.
+// The player's slow link: shaped by the kernel, or by the game itself, whose requests then take their replies no faster
+// than the link would.
 enum class Link { Kernel, GamesOwnPace };
 
 std::string LinkName(const testing::TestParamInfo<Link>& link) {
@@ -137,15 +137,17 @@ std::string LinkName(const testing::TestParamInfo<Link>& link) {
 
 constexpr long kBytesPerKilobit = 1000 / 8;
 
-// Runs the action with the player on a link of so many kbit/s; true where the kernel shaped it.
-bool OnSlowLink(Link link, long kilobits, const std::function<void()>& action) {
-  if (link == Link::Kernel && OnShapedLink(fmt::format("{}kbit", kilobits), action, kDeepQueue)) return true;
+// Runs the action with the player on a link of so many kbit/s.
+void OnSlowLink(Link link, long kilobits, const std::function<void()>& action) {
+  if (link == Link::Kernel) {
+    ASSERT_TRUE(OnShapedLink(fmt::format("{}kbit", kilobits), action, kDeepQueue)) << kNoShapedLink;
+    return;
+  }
   struct Paced {
     explicit Paced(long bytesPerSecond) { Http::SetReceiveRate(bytesPerSecond); }
     ~Paced() { Http::SetReceiveRate(0); }
   } paced(kilobits * kBytesPerKilobit);
   action();
-  return false;
 }
 
 uintmax_t BytesOfAllBundles() {
@@ -172,7 +174,7 @@ TEST_P(SlowLinkSoak, ANewGuestDownloadsEveryBundleWithItsWindowHiddenAWhileUnder
   int reopened = 0, dripsClosed = 0, largestAsked = 0;
   double megabytes = 0;
   std::chrono::duration<double> took{};
-  const bool shapedByTheKernel = OnSlowLink(GetParam(), kilobits, [&] {
+  OnSlowLink(GetParam(), kilobits, [&] {
     Journey game(PlayerKind::New);
     game.Tap("AcceptTermsButton");
     MemoryRise memory;
@@ -201,7 +203,6 @@ TEST_P(SlowLinkSoak, ANewGuestDownloadsEveryBundleWithItsWindowHiddenAWhileUnder
     game.GoHome();
     game.RestartAndCompare();
   });
-  RecordProperty("shapedByTheKernel", shapedByTheKernel ? 1 : 0);
   RecordProperty("downloadSeconds", static_cast<int>(took.count()));
   RecordProperty("memoryRiseMegabytes", static_cast<int>(megabytes));
   RecordProperty("floodReopened", reopened);
