@@ -152,35 +152,45 @@ TEST_F(BundleReplies, ReadersThatPauseAreServed) {
 
 // curl --limit-rate, a client that reads in bursts and then sleeps until its average falls to the rate, is served to
 // the last byte. What the kernels hold on both sides comes at once, so a bundle must be larger than that for the
-// server to wait on the reader at all. The short form takes half a minute at two rates, the whole one nine at five.
+// server to wait on the reader at all. The short form takes half a minute at two rates, the whole one ten at five.
 TEST_F(BundleReplies, ARateLimitedCurlGetsTheWholeBundleSoak) {
   struct Rate {
     int kilobytes;
     bool inShortForm;
+    // curl reads what the kernels hold and what they refill meanwhile, 1.5 MB or more at once: at 16 KB/s it then
+    // sleeps for about 100 s, longer than a reply waits by default, which is what a longer wait is set for.
+    bool patient = false;
   };
   constexpr size_t kShortFormSize = 4 * 1024 * 1024;
+  constexpr int kLongerThanCurlSleeps = 150;
   const bool whole = ShortOrWhole(0, 1);
   const size_t size = whole ? kLargeSize : kShortFormSize;
-  const Server server(Options());
+  const Server ordinary(Options());
+  const TemporaryFolder patientData;
+  ServerOptions patientOptions = Options();
+  patientOptions.dataFolder = patientData.Path();
+  patientOptions.sendSeconds = kLongerThanCurlSleeps;
+  const Server patient(patientOptions);
   std::vector<std::thread> downloads;
-  for (const Rate rate : {Rate{16, false}, {64, true}, {128, true}, {256, false}, {512, false}}) {
+  for (const Rate rate : {Rate{16, false, true}, {64, true}, {128, true}, {256, false}, {512, false}}) {
     if (!whole && !rate.inShortForm) continue;
-    downloads.emplace_back([&, kilobytes = rate.kilobytes] {
-      const std::string bundle = fmt::format("at-{}k", kilobytes);
+    downloads.emplace_back([&, rate] {
+      const Server& server = rate.patient ? patient : ordinary;
+      const std::string bundle = fmt::format("at-{}k", rate.kilobytes);
       std::ofstream(Options().bundlesFolder / bundle, std::ios::binary) << std::string(size, 'b');
       // Three times its time before curl gives up, so that only the server can end it early.
-      const auto most = 3 * size / (size_t(kilobytes) * 1024);
+      const auto most = 3 * size / (size_t(rate.kilobytes) * 1024);
       const std::string command =
           fmt::format("curl --silent --output /dev/null --write-out '%{{http_code}} %{{size_download}}' "
                       "--limit-rate {}k --max-time {} http://127.0.0.1:{}/media/{}",
-                      kilobytes, most, MediaPort(server), bundle);
+                      rate.kilobytes, most, MediaPort(server), bundle);
       std::unique_ptr<FILE, decltype(&pclose)> curl(popen(command.c_str(), "r"), pclose);
       ASSERT_TRUE(curl) << command;
       char said[64] = {};
       const size_t length = fread(said, 1, sizeof(said) - 1, curl.get());
       const int ended = pclose(curl.release());
-      EXPECT_EQ(std::string(said, length), fmt::format("200 {}", size)) << "at " << kilobytes << " KB/s";
-      EXPECT_EQ(ended, 0) << "at " << kilobytes << " KB/s, curl ended with " << WEXITSTATUS(ended);
+      EXPECT_EQ(std::string(said, length), fmt::format("200 {}", size)) << "at " << rate.kilobytes << " KB/s";
+      EXPECT_EQ(ended, 0) << "at " << rate.kilobytes << " KB/s, curl ended with " << WEXITSTATUS(ended);
     });
   }
   for (std::thread& download : downloads) download.join();
