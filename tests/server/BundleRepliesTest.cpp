@@ -180,10 +180,10 @@ TEST_F(BundleReplies, ARateLimitedCurlGetsTheWholeBundleSoak) {
       std::ofstream(Options().bundlesFolder / bundle, std::ios::binary) << std::string(size, 'b');
       // Three times its time before curl gives up, so that only the server can end it early.
       const auto most = 3 * size / (size_t(rate.kilobytes) * 1024);
-      const std::string command =
-          fmt::format("curl --silent --output /dev/null --write-out '%{{http_code}} %{{size_download}}' "
-                      "--limit-rate {}k --max-time {} http://127.0.0.1:{}/media/{}",
-                      rate.kilobytes, most, MediaPort(server), bundle);
+      const std::string command = fmt::format(
+          "curl --silent --output /dev/null --write-out '%{{http_code}} %{{size_download}}' "
+          "--limit-rate {}k --max-time {} http://127.0.0.1:{}/media/{}",
+          rate.kilobytes, most, MediaPort(server), bundle);
       std::unique_ptr<FILE, decltype(&pclose)> curl(popen(command.c_str(), "r"), pclose);
       ASSERT_TRUE(curl) << command;
       char said[64] = {};

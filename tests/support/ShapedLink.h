@@ -16,9 +16,10 @@ namespace brisquel {
 // action starts there, a server and the player's game, shares that link. Clients from other loopback addresses come
 // as others would from elsewhere, on links of their own, unshaped: so an attack that costs the server takes no share
 // of the player's link. False, with nothing run, where the kernel allows no namespace or no shaping (no right to,
-// which the test program takes where it can, support/Rights.h; or no tc). The queue is the rate limiter's burst and the longest that a packet may wait in it: a crowded mobile link holds
-// one to two seconds. Acknowledgements always go free. Where given, more of the kernel's u32 matches narrow what is
-// shaped: from one port alone shapes what a server sends there, as on a link whose downstream is the crowded one.
+// which the test program takes where it can, support/Rights.h; or no tc). The queue is the rate limiter's burst and
+// the longest that a packet may wait in it: a crowded mobile link holds one to two seconds. Acknowledgements always go
+// free. Where given, more of the kernel's u32 matches narrow what is shaped: from one port alone shapes what a server
+// sends there, as on a link whose downstream is the crowded one.
 inline constexpr char kNoShapedLink[] = "no network namespace or no tc here: the link cannot be shaped";
 inline constexpr char kShortQueue[] = "burst 32kbit latency 400ms";
 inline constexpr char kDeepQueue[] = "burst 64kb latency 2000ms";

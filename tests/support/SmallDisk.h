@@ -25,9 +25,7 @@ class SmallDisk : private TemporaryFolder {
   }
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
-  ~SmallDisk() {
-    umount2(Path().c_str(), MNT_DETACH);
-  }
+  ~SmallDisk() { umount2(Path().c_str(), MNT_DETACH); }
 
   std::filesystem::path Folder() const { return Path() / "data"; }
   std::uintmax_t Room() const { return std::filesystem::space(Path()).available; }
