@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <nlohmann/json.hpp>
 
+#include "server/OpenFiles.h"
 #include "server/Server.h"
 #include "server/data/Files.h"
 
@@ -24,6 +25,16 @@ void WriteClientSettings(const ClientSettings& settings, const std::filesystem::
                                     {"cipherKey", settings.cipherKey},
                                     {"pinnedKey", settings.pinnedKey}};
   WritePrivateFile(file, json.dump(2) + "\n", IfPresent::kReplace);
+}
+
+void RaiseOpenFilesOrSaySo(int connections) {
+  const size_t needed = OpenFilesNeeded(connections);
+  const size_t limit = RaiseOpenFiles(needed);
+  if (limit >= needed) return;
+  fmt::print(stderr,
+             "brisquel-server: only {} files may be open at once, fewer than the {} that {} connections a port need: "
+             "raise the hard limit (ulimit -Hn) or give fewer --connections\n",
+             limit, needed, connections);
 }
 
 void ServeUntilInterrupted(const ServerOptions& options, bool maintenance) {
@@ -92,6 +103,7 @@ int main(int argc, char** argv) {
   try {
     if (options.port != 0) options.mediaPort = options.port + 1;
     if (!issuerKeyFile.empty()) options.issuerPublicKeyPem = ReadFile(issuerKeyFile).value();
+    RaiseOpenFilesOrSaySo(options.maxConnections);
     ServeUntilInterrupted(options, maintenance);
   } catch (const std::exception& error) {
     fmt::print(stderr, "brisquel-server: {}\n", error.what());

@@ -46,6 +46,10 @@ std::string PeerAddress(int socket) {
 thread_local ConnectionThreads::Connection* ConnectionThreads::_current = nullptr;
 thread_local bool ConnectionThreads::_refused = false;
 
+size_t ConnectionThreads::MostOpen(size_t slots) {
+  return slots * (1 + kWaitingPerSlot + kArrivingPerSlot);
+}
+
 void ConnectionThreads::Serve(std::function<void()> connection) {
   std::unique_lock lock(_mutex);
   ForgetEnded();

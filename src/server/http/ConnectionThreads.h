@@ -36,6 +36,9 @@ class ConnectionThreads {
   explicit ConnectionThreads(ConnectionLimits limits) : _limits(limits) {}
   ~ConnectionThreads() { Join(); }
 
+  // The most connections open at once for so many slots: those served, those waiting and those on their way in.
+  static size_t MostOpen(size_t slots);
+
   // Runs the connection on a thread of its own. When as many wait for a slot or are on their way in as may, or the
   // threads run short, it runs at once instead, with Refused true.
   void Serve(std::function<void()> connection);
