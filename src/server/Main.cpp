@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
   app.add_option("--idle-seconds", options.idleSeconds, "Seconds before a connection that sends nothing is closed")
       ->check(CLI::PositiveNumber);
   app.add_option("--send-seconds", options.sendSeconds,
-                 "Seconds that a reply waits for its peer to take any of it before it is closed")
+                 "Seconds that a reply waits for its peer to take any of it, or on the bundle port to answer while "
+                 "paused, before it is closed")
       ->check(CLI::PositiveNumber);
   app.add_option("--new-guests-per-hour", options.newGuestsPerHour,
                  "New guests that one address may make in an hour; 0 sets no limit")

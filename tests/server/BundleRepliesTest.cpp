@@ -10,6 +10,7 @@
 
 #include "server/HttpsClient.h"
 #include "support/RawConnection.h"
+#include "support/SendQueues.h"
 #include "support/ShapedLink.h"
 #include "support/Soak.h"
 #include "support/TemporaryFolder.h"
@@ -157,25 +158,17 @@ TEST_F(BundleReplies, ARateLimitedCurlGetsTheWholeBundleSoak) {
   struct Rate {
     int kilobytes;
     bool inShortForm;
-    // curl reads what the kernels hold and what they refill meanwhile, 1.5 MB or more at once: at 16 KB/s it then
-    // sleeps for about 100 s, longer than a reply waits by default, which is what a longer wait is set for.
-    bool patient = false;
   };
   constexpr size_t kShortFormSize = 4 * 1024 * 1024;
-  constexpr int kLongerThanCurlSleeps = 150;
   const bool whole = ShortOrWhole(0, 1);
   const size_t size = whole ? kLargeSize : kShortFormSize;
-  const Server ordinary(Options());
-  const TemporaryFolder patientData;
-  ServerOptions patientOptions = Options();
-  patientOptions.dataFolder = patientData.Path();
-  patientOptions.sendSeconds = kLongerThanCurlSleeps;
-  const Server patient(patientOptions);
+  const Server server(Options());
   std::vector<std::thread> downloads;
-  for (const Rate rate : {Rate{16, false, true}, {64, true}, {128, true}, {256, false}, {512, false}}) {
+  // At 16 KB/s, curl reads what the kernels hold and what they refill meanwhile, 1.5 MB or more at once, and then
+  // sleeps for about 100 s with its window shut, longer than the send span: its reply waits while its kernel answers.
+  for (const Rate rate : {Rate{16, false}, {64, true}, {128, true}, {256, false}, {512, false}}) {
     if (!whole && !rate.inShortForm) continue;
     downloads.emplace_back([&, rate] {
-      const Server& server = rate.patient ? patient : ordinary;
       const std::string bundle = fmt::format("at-{}k", rate.kilobytes);
       std::ofstream(Options().bundlesFolder / bundle, std::ios::binary) << std::string(size, 'b');
       // Three times its time before curl gives up, so that only the server can end it early.
@@ -215,6 +208,46 @@ TEST_F(BundleReplies, ASlowLinkWithADeepQueueGetsTheWholeBundleSoak) {
       kDeepQueue, FromPort(kShapedPort));
   ASSERT_TRUE(shaped) << kNoShapedLink;
   EXPECT_EQ(status, 200);
+}
+
+// A reader whose phone has gone out of reach answers nothing: its reply ends within the send span of its last answer,
+// whether it had paused with its window shut or was reading, with bytes on their way, and leaves nothing in the kernel.
+TEST_F(BundleReplies, AReaderThatIsGoneIsClosedAndLeavesNothingInTheKernel) {
+  constexpr int kSendSeconds = 3;
+  constexpr int kReceiveBuffer = 64 * 1024;
+  constexpr size_t kSip = 16 * 1024;
+  constexpr auto kSipWait = 50ms;
+  // Long enough for the paused reader's window to fill at the link's rate.
+  constexpr auto kBeforeGone = 3s;
+  // The span, and two of the kernel's probes of a shut window, with room to spare on a loaded machine.
+  constexpr auto kClosedWithin = 30s;
+  for (const bool reading : {false, true}) {
+    const char* row = reading ? "reading" : "paused";
+    bool closed = false;
+    const bool shaped = OnShapedLink("512kbit", [&] {
+      ServerOptions options = Options();
+      options.mediaPort = kShapedPort;
+      options.sendSeconds = kSendSeconds;
+      const Server server(options);
+      RawConnection reader(MediaPort(server), "127.0.0.1", nullptr, kReceiveBuffer);
+      ASSERT_TRUE(reader.Send(Request("large")));
+      for (const auto until = Clock::now() + kBeforeGone; Clock::now() < until;) {
+        if (reading) {
+          reader.Take(kSip, kSipWait);
+        } else {
+          std::this_thread::sleep_for(kSipWait);
+        }
+      }
+      ASSERT_GT(SendQueueBytes(kShapedPort), 0u) << row;
+      ASSERT_TRUE(FreezeTheLink());
+      for (const auto until = Clock::now() + kClosedWithin; !closed && Clock::now() < until;) {
+        std::this_thread::sleep_for(kSipWait);
+        closed = SendQueueBytes(kShapedPort) == 0;
+      }
+    });
+    ASSERT_TRUE(shaped) << kNoShapedLink;
+    EXPECT_TRUE(closed) << row << ": the server still holds the reply of a reader that is gone";
+  }
 }
 
 }  // namespace

@@ -120,19 +120,6 @@ TEST_F(Downloads, ABundleCutShortWhileItIsSentEndsTheConnection) {
   EXPECT_LT(taken, kBundleSize);
 }
 
-// Requests left unread are reset once they have stalled, which frees what the kernel still holds for them: after a
-// plain close, the kernel would go on sending several MB of the bundle to each.
-TEST_F(Downloads, ReadersThatTakeNothingLeaveNothingInTheKernelOnceClosed) {
-  constexpr int kReaders = 8;
-  constexpr auto kLook = std::chrono::seconds(1);
-  std::vector<std::unique_ptr<RawConnection>> readers;
-  for (int reader = 0; reader < kReaders; ++reader) readers.push_back(Begin("127.0.0.1", false));
-  // They stalled together, so the server closes the others within a look of the first.
-  EXPECT_TRUE(readers.front()->Reset(kResetWait)) << "the server went on sending after it had closed";
-  std::this_thread::sleep_for(kLook);
-  EXPECT_EQ(SendQueueBytes(MediaPort(_server)), 0u);
-}
-
 // What the kernel holds to send a reader follows what that reader has taken, so that many that take nothing cost
 // little of the kernel's memory.
 TEST_F(Downloads, ReadersThatTakeNothingHoldLittleOfTheKernel) {
@@ -145,11 +132,15 @@ TEST_F(Downloads, ReadersThatTakeNothingHoldLittleOfTheKernel) {
   EXPECT_LT(SendQueueBytes(MediaPort(_server)), kReaders * kMostEach);
 }
 
-TEST_F(Downloads, AReaderThatTakesNothingIsClosed) {
-  const auto reader = Begin();
-  EXPECT_TRUE(reader->Reset(kResetWait));
-  // The slot is free again.
-  EXPECT_EQ(Media().Get("/media/large")->body.size(), kBundleSize);
+// A reader that pauses with its window shut, while its kernel answers for it, is waited for however long it pauses: a
+// client that limits its rate sleeps for minutes between its bursts.
+TEST_F(Downloads, AReaderThatPausesFarPastTheSendWaitIsServedWhole) {
+  RawConnection reader(MediaPort(_server), "127.0.0.1", nullptr, kReceiveBuffer);
+  ASSERT_TRUE(reader.Send("GET /media/large HTTP/1.1\r\nHost: brisquel\r\n\r\n"));
+  std::this_thread::sleep_for(kLongerThanAStall);
+  std::string reply;
+  EXPECT_EQ(reader.ReadReply(kResetWait, &reply), 200);
+  EXPECT_TRUE(reply.ends_with(_bundle)) << reply.size() << " bytes";
 }
 
 }  // namespace

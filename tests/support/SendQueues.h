@@ -11,7 +11,8 @@ namespace brisquel {
 // not yet acknowledged, on open connections and on those that the program has closed and the kernel still sends on.
 inline uint64_t SendQueueBytes(int localPort) {
   uint64_t bytes = 0;
-  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+  // The tables of the calling thread's own network, which a test may have given a namespace of its own.
+  for (const char* table : {"/proc/thread-self/net/tcp", "/proc/thread-self/net/tcp6"}) {
     std::ifstream lines(table);
     std::string line;
     std::getline(lines, line);  // The heading.

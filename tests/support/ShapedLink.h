@@ -7,7 +7,10 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <netinet/in.h>
 #include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace brisquel {
 
@@ -54,6 +57,25 @@ inline bool OnShapedLink(const std::string& rate, const std::function<void()>& a
   }).join();
   if (failure) std::rethrow_exception(failure);
   return ran;
+}
+
+// From the thread of OnShapedLink: from now on what is sent there leaves its sender and waits in a queue that never
+// drains, as on a link to a phone gone out of reach. The sender's kernel sees its packets go, and no answer come back.
+// At a byte a second, a first datagram takes what the rate limiter's bucket holds, and a second then stands first in
+// its queue for half an hour, with all that comes after it.
+inline bool FreezeTheLink() {
+  if (std::system("tc qdisc replace dev lo root tbf rate 8bit burst 2000 limit 100mb") != 0) return false;
+  constexpr size_t kDatagram = 1472;  // Of 1500 bytes with its heads.
+  const std::string bytes(kDatagram, 'x');
+  const sockaddr_in discard{.sin_family = AF_INET, .sin_port = htons(9), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const int udp = socket(AF_INET, SOCK_DGRAM, 0);
+  bool sent = udp >= 0;
+  for (int datagram = 0; sent && datagram < 2; ++datagram) {
+    sent = sendto(udp, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&discard), sizeof discard) ==
+           static_cast<ssize_t>(bytes.size());
+  }
+  if (udp >= 0) close(udp);
+  return sent;
 }
 
 }  // namespace brisquel

@@ -73,7 +73,7 @@ bool BoundedServer::process_and_close_socket(socket_t socket) {
 
 void BoundedServer::Converse(int socket) {
   if (!_connections.Enter(socket)) return SayBusy(socket, _tls);
-  Channel channel(socket, _tls);
+  Channel channel(socket, _tls, _timing.pausedReadersWait);
   if (!channel.Handshake(Clock::now() + kHandshakeWait)) return;
   RequestStream stream(channel, _timing.send);
   const Answering answering(stream);

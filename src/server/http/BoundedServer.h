@@ -20,6 +20,9 @@ class BoundedServer : public httplib::Server {
     std::chrono::seconds idle;  // For the first request, and between requests.
     std::chrono::seconds send;  // The peer takes some of a reply in each, or it is closed.
     bool keeps = true;          // Else a connection serves one request.
+    // A reader that pauses with its window shut, while its kernel answers for it, is waited for past `send`. Only
+    // where replies give way for newcomers: the share of the slots then bounds what such readers hold.
+    bool pausedReadersWait = false;
   };
 
   // Without a TLS context, the connection is plain.

@@ -10,7 +10,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
-#include "server/http/BytesTaken.h"
+#include "server/http/TcpPeer.h"
 
 namespace brisquel::server {
 namespace {
@@ -19,7 +19,8 @@ namespace {
 constexpr auto kLookInterval = std::chrono::milliseconds(500);
 }  // namespace
 
-Channel::Channel(int socket, SSL_CTX* context) : _socket(socket), _sendBuffer(socket) {
+Channel::Channel(int socket, SSL_CTX* context, bool pausedReadersWait)
+    : _socket(socket), _pausedReadersWait(pausedReadersWait), _sendBuffer(socket) {
   fcntl(_socket, F_SETFL, fcntl(_socket, F_GETFL) | O_NONBLOCK);
   if (!context) return;
   _ssl = SSL_new(context);
@@ -102,8 +103,11 @@ bool Channel::WaitAfterTls(int result, Clock::time_point deadline) {
 
 // The kernel says a socket is writable only once much of its send buffer has drained, which takes a slow link long.
 // So the wait counts what the peer has taken meanwhile instead: any byte, since a link's own resend timer, or a
-// reader's kernel that opens its shut window only once much of it is free, leaves it still for seconds.
+// reader's kernel that opens its shut window only once much of it is free, leaves it still for seconds. Where paused
+// readers wait, a reader that has shut its window is waited for while its kernel answers for it, however long it
+// pauses: a rate-limited client sleeps for minutes between its bursts. One that is gone stops answering.
 bool Channel::WaitToSend(Clock::duration sendWait) {
+  const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(sendWait);
   uint64_t taken = BytesTaken(_socket);
   _sendBuffer.Fit(taken);
   Clock::time_point giveUp = Clock::now() + sendWait;
@@ -113,6 +117,8 @@ bool Channel::WaitToSend(Clock::duration sendWait) {
     if (takenNow > taken) {
       taken = takenNow;
       _sendBuffer.Fit(taken);
+      giveUp = Clock::now() + sendWait;
+    } else if (_pausedReadersWait && PausedButThere(_socket, quiet)) {
       giveUp = Clock::now() + sendWait;
     } else if (Clock::now() >= giveUp) {
       DropUnsent();

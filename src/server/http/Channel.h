@@ -17,8 +17,9 @@ class Channel {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // With a context, the connection speaks TLS from its handshake on.
-  Channel(int socket, SSL_CTX* context);
+  // With a context, the connection speaks TLS from its handshake on. Where paused readers wait, a peer that holds a
+  // reply back with its window shut, and whose kernel answers for it, has its reply wait for it as long as it pauses.
+  Channel(int socket, SSL_CTX* context, bool pausedReadersWait = false);
   ~Channel();
   Channel(const Channel&) = delete;
   Channel& operator=(const Channel&) = delete;
@@ -28,7 +29,8 @@ class Channel {
   // The bytes read, 0 once the peer has closed, or -1 on an error or at the deadline.
   ssize_t Read(char* bytes, size_t size, Clock::time_point deadline);
   // The bytes written, at least one, or -1. A large write may be cut short. It waits for as long as the peer takes
-  // some of what was sent before within each send wait, however slow its link.
+  // some of what was sent before within each send wait, however slow its link, or has paused where paused readers
+  // wait.
   ssize_t Write(const char* bytes, size_t size, Clock::duration sendWait);
   // Waits until a byte can be read, or the peer has closed.
   bool WaitForBytes(Clock::time_point deadline);
@@ -43,6 +45,7 @@ class Channel {
 
   int _socket;
   SSL* _ssl = nullptr;
+  const bool _pausedReadersWait;
   SendBuffer _sendBuffer;
 };
 

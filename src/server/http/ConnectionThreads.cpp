@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "server/http/AddressGroup.h"
-#include "server/http/BytesTaken.h"
+#include "server/http/TcpPeer.h"
 
 namespace brisquel::server {
 namespace {

@@ -17,7 +17,9 @@ struct ConnectionLimits {
   size_t total = 256;
   size_t perAddress = 256;  // Of the connections that hold a slot or wait for one.
   int idleSeconds = 5;      // Between requests, before a kept connection is closed.
-  int sendSeconds = 60;     // A reply goes on while its peer takes some of it within so many seconds.
+  // A reply goes on while its peer takes some of it within so many seconds, or, where replies give way, while its peer
+  // has paused with its window shut and answers for itself.
+  int sendSeconds = 60;
   // A reply may be cut for a newcomer, as a bundle may, which the game asks again: nothing is lost.
   bool repliesGiveWay = false;
 };

@@ -57,8 +57,10 @@ void SendInPieces(std::shared_ptr<const FilePieces> file, httplib::Response& rep
 
 BoundedServer::Timing TimingOf(const Certificate* certificate, const ConnectionLimits& limits) {
   const std::chrono::seconds send(limits.sendSeconds);
-  if (!certificate) return {.idle = kPlainIdleWait, .send = send, .keeps = false};
-  return {.idle = std::chrono::seconds(limits.idleSeconds), .send = send};
+  if (!certificate) {
+    return {.idle = kPlainIdleWait, .send = send, .keeps = false, .pausedReadersWait = limits.repliesGiveWay};
+  }
+  return {.idle = std::chrono::seconds(limits.idleSeconds), .send = send, .pausedReadersWait = limits.repliesGiveWay};
 }
 
 }  // namespace
