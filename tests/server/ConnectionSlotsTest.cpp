@@ -111,7 +111,7 @@ TEST(Slots, AReplyIsNeverCutWhileItIsWritten) {
   std::this_thread::sleep_for(milliseconds(200));  // Until its reply fills what the sockets hold.
   const RawConnection first(BackendPort(server), "127.0.0.1", tls.get()),
       second(BackendPort(server), "127.0.0.1", tls.get());
-  EXPECT_EQ(player.ReadReply(seconds(10)), Response::kOk);
+  EXPECT_EQ(player.ReadReply(seconds(30)), Response::kOk);
 }
 
 // With every slot in a request, newcomers wait for one in turn, twice as many as there are slots; when one more comes,

@@ -120,16 +120,34 @@ TEST_F(Downloads, ABundleCutShortWhileItIsSentEndsTheConnection) {
   EXPECT_LT(taken, kBundleSize);
 }
 
-// What the kernel holds to send a reader follows what that reader has taken, so that many that take nothing cost
-// little of the kernel's memory.
-TEST_F(Downloads, ReadersThatTakeNothingHoldLittleOfTheKernel) {
+// What the kernel holds to send a reader that has stopped is little, so that many such readers cost little of the
+// kernel's memory: whether they took nothing, or took a burst at the speed of a fast link before they paused, which
+// would have grown their room to send.
+TEST_F(Downloads, ReadersThatHaveStoppedHoldLittleOfTheKernel) {
+  struct Readers {
+    const char* name;
+    int receiveBuffer;
+    size_t burst;
+  };
   constexpr int kReaders = 32;
   constexpr uint64_t kMostEach = 1024 * 1024;
   constexpr auto kSettle = std::chrono::seconds(1);
-  std::vector<std::unique_ptr<RawConnection>> readers;
-  for (int reader = 0; reader < kReaders; ++reader) readers.push_back(Begin("127.0.0.1", false));
-  std::this_thread::sleep_for(kSettle);
-  EXPECT_LT(SendQueueBytes(MediaPort(_server)), kReaders * kMostEach);
+  for (const Readers kind : {Readers{"taking nothing", kReceiveBuffer, 0}, {"after a burst", 1024 * 1024, 2 << 20}}) {
+    std::vector<std::unique_ptr<RawConnection>> readers;
+    for (int reader = 0; reader < kReaders; ++reader) {
+      readers.push_back(std::make_unique<RawConnection>(MediaPort(_server), "127.0.0.1", nullptr, kind.receiveBuffer));
+      ASSERT_TRUE(readers.back()->Send("GET /media/large HTTP/1.1\r\nHost: brisquel\r\n\r\n"));
+    }
+    for (const auto& reader : readers) {
+      for (size_t taken = 0; taken < kind.burst;) {
+        const ssize_t taking = reader->Take(kind.burst - taken);
+        ASSERT_GT(taking, 0) << kind.name;
+        taken += static_cast<size_t>(taking);
+      }
+    }
+    std::this_thread::sleep_for(kSettle);
+    EXPECT_LT(SendQueueBytes(MediaPort(_server)), kReaders * kMostEach) << kind.name;
+  }
 }
 
 // A reader that pauses with its window shut, while its kernel answers for it, is waited for however long it pauses: a

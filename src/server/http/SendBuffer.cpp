@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 namespace brisquel::server {
@@ -21,6 +23,11 @@ constexpr uint64_t kTakenUnread = 256 * 1024;
 constexpr double kSecondsOfPace = 2;
 // The pace is counted over at least this long, so that one pause between two frames does not shrink the room.
 constexpr auto kPaceSpan = std::chrono::seconds(1);
+// Of what the kernel holds, the part not yet sent. A reader that has paused with its window shut holds no more than
+// this, however fast it took before, since all that was sent to it is acknowledged: so one that took a burst and
+// stopped costs about what one that took nothing costs. The game's first download is a few per cent slower with
+// 1 MB, and about ten with 512 KB, since the server's thread then refills the socket more often.
+constexpr int kUnsentAtMost = 1024 * 1024;
 // Changed in steps, not with each acknowledgement.
 constexpr int kStep = 16 * 1024;
 constexpr double kShortestSeconds = 0.001;
@@ -29,6 +36,7 @@ constexpr double kShortestSeconds = 0.001;
 
 SendBuffer::SendBuffer(int socket) : _socket(socket), _size(kLeast) {
   setsockopt(_socket, SOL_SOCKET, SO_SNDBUF, &_size, sizeof _size);
+  setsockopt(_socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsentAtMost, sizeof kUnsentAtMost);
 }
 
 void SendBuffer::Fit(uint64_t taken) {

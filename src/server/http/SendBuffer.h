@@ -5,10 +5,11 @@
 
 namespace brisquel::server {
 
-// What the kernel may hold to send one peer, fitted to the pace at which that peer takes it. Left to itself, Linux gives
-// a loopback or a fast connection several MB at once, taken or not; each connection keeps that in the kernel's memory
-// for as long as it is open, and a reader that takes nothing keeps it for as long as its reply waits. A reader that
-// takes quickly, as the game does once a frame, still has the room that its link needs.
+// What the kernel may hold to send one peer, fitted to the pace at which that peer takes it. Left to itself, Linux
+// gives a loopback or a fast connection several MB at once, taken or not; each connection keeps that in the kernel's
+// memory for as long as it is open, and a reader that takes nothing keeps it for as long as its reply waits. A reader
+// that takes quickly, as the game does once a frame, still has the room that its link needs, and of it only a bounded
+// part waits unsent, which is all that a reader that has paused holds.
 class SendBuffer {
  public:
   using Clock = std::chrono::steady_clock;
