@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -128,11 +129,15 @@ TEST_F(Downloads, ReadersThatHaveStoppedHoldLittleOfTheKernel) {
     const char* name;
     int receiveBuffer;
     size_t burst;
+    uint64_t mostEach;  // Left to grow with the burst, the room to send would hold 4 MB.
   };
   constexpr int kReaders = 32;
-  constexpr uint64_t kMostEach = 1024 * 1024;
+  constexpr uint64_t kMegabyte = 1024 * 1024;
   constexpr auto kSettle = std::chrono::seconds(1);
-  for (const Readers kind : {Readers{"taking nothing", kReceiveBuffer, 0}, {"after a burst", 1024 * 1024, 2 << 20}}) {
+  for (const Readers kind : {Readers{"taking nothing", kReceiveBuffer, 0, kMegabyte},
+                             {"after a burst", 1024 * 1024, 2 * kMegabyte, 2 * kMegabyte}}) {
+    // What the port holds already: the readers of the row before, or sockets that another test left on the port.
+    const uint64_t before = SendQueueBytes(MediaPort(_server));
     std::vector<std::unique_ptr<RawConnection>> readers;
     for (int reader = 0; reader < kReaders; ++reader) {
       readers.push_back(std::make_unique<RawConnection>(MediaPort(_server), "127.0.0.1", nullptr, kind.receiveBuffer));
@@ -146,7 +151,8 @@ TEST_F(Downloads, ReadersThatHaveStoppedHoldLittleOfTheKernel) {
       }
     }
     std::this_thread::sleep_for(kSettle);
-    EXPECT_LT(SendQueueBytes(MediaPort(_server)), kReaders * kMostEach) << kind.name;
+    const uint64_t after = SendQueueBytes(MediaPort(_server));
+    EXPECT_LT(after - std::min(after, before), kReaders * kind.mostEach) << kind.name << ", " << before << " before";
   }
 }
 
