@@ -3,6 +3,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "FirstDownload.h"
 #include "driver/Journey.h"
@@ -21,6 +23,18 @@ constexpr auto kPlayerWaitsAtMost = std::chrono::seconds(20);
 // How much longer than without the attack the player may take: the attack's threads share the machine.
 constexpr int kSlowerAtMost = 3;
 const std::string kEndlessChunk(64 * 1024, 'f');
+constexpr int kLowestPriority = 19;
+
+// In life an attack runs on machines of its own. Here its threads share the cores with the server and the player, and
+// its TLS handshakes alone could take most of a loaded machine's: so they take what the others leave. The server's
+// threads that answer the attack keep their priority, so what the attack costs the server still counts.
+void LeaveTheCoresToOthers() {
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestPriority);
+}
+
+int Milliseconds(Clock::duration span) {
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(span).count());
+}
 
 // Outside clients that try to hold the server's slots and memory from three addresses other than the player's, each
 // on a thread of its own, until the attack ends: connections to the bundle port that drip a request, connections to
@@ -43,6 +57,7 @@ class Attack {
  private:
   // Each connection sends the next of the bytes at each interval, and one that is closed is opened again.
   void Drip(int port, const std::string& from, int count, const std::string& bytes) {
+    LeaveTheCoresToOthers();
     std::vector<std::unique_ptr<RawConnection>> connections(count);
     std::vector<size_t> sent(count);
     while (!_over) {
@@ -58,6 +73,7 @@ class Attack {
   }
 
   void SendEndlessly(int port) {
+    LeaveTheCoresToOthers();
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
     while (!_over) {
       RawConnection connection(port, "127.0.0.4", tls.get());
@@ -96,7 +112,11 @@ TEST(ConnectionAttackSoak, LetsANewGuestSignInAndDownload) {
 
   const auto start = Clock::now();
   DownloadAsANewGuest(game);
-  EXPECT_LT(Clock::now() - start, std::max<Clock::duration>(kPlayerWaitsAtMost, kSlowerAtMost * unattacked));
+  const Clock::duration attacked = Clock::now() - start;
+  RecordProperty("unattackedMs", Milliseconds(unattacked));
+  RecordProperty("attackedMs", Milliseconds(attacked));
+  RecordProperty("attackersClosed", attack.closed());
+  EXPECT_LT(attacked, std::max<Clock::duration>(kPlayerWaitsAtMost, kSlowerAtMost * unattacked));
   EXPECT_GT(attack.closed(), 0);
 }
 
